@@ -1,0 +1,149 @@
+#include "game_runner.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/box2d/box2d_physics.h"
+#include "platform/data_dir.h"
+#include "platform/desktop/desktop_shell.h"
+#include "platform/dump.h"
+#include "platform/game.h"
+#include "platform/headless/logging_services.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/headless/silent_audio.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sqlite/sqlite_prefs.h"
+#include "play/autoplay.h"
+#include "scenes/game_assets.h"
+#include "scenes/scene_catalog.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;  // a stalled window must not fling the physics
+
+std::shared_ptr<spdlog::logger> makeLogger(const std::string& level) {
+    auto log = std::make_shared<spdlog::logger>("tarvenia", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    log->set_pattern("[%l] %v");
+    log->set_level(spdlog::level::from_str(level));
+    log->flush_on(spdlog::level::trace);
+    return log;
+}
+
+void applyPrefOverrides(Prefs& prefs, const std::vector<PrefOverride>& overrides) {
+    for (const auto& p : overrides) {
+        if (p.isInteger)
+            prefs.setInt(p.key, p.intValue);
+        else
+            prefs.setString(p.key, p.value);
+    }
+    prefs.commit();
+}
+
+void runHeadless(Game& game, const Options& options) {
+    while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames))
+        game.frame(kHeadlessFrame);
+}
+
+void runWindowed(Game& game, const Options& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames)) {
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        game.frame(std::min(dt, kLongestFrame));
+    }
+}
+
+// The scripted player: an input script, or the built-in player of --autoplay.
+std::unique_ptr<InputSource> makeScriptedInput(const Options& options, std::uint64_t seed, spdlog::logger& log,
+                                               bool& ok) {
+    ok = true;
+    if (options.autoplay) {
+        if (options.inputScript) log.warn("--autoplay plays the game; the input script is not used");
+        return std::make_unique<AutoPlayer>(seed);
+    }
+    if (!options.inputScript) return nullptr;
+    InputScriptResult script = loadInputScript(*options.inputScript);
+    if (!script.ok()) {
+        log.error("Input script: {}", script.error);
+        ok = false;
+        return nullptr;
+    }
+    return std::make_unique<ScriptedInput>(std::move(script.events));
+}
+}  // namespace
+
+int runGame(const Options& options) {
+    auto log = makeLogger(options.logLevel);
+    std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    bool scriptOk = true;
+    auto scripted = makeScriptedInput(options, seed, *log, scriptOk);
+    if (!scriptOk) return 2;
+
+    std::string error;
+    auto dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
+    auto backend = SqlitePrefsBackend::open(dataDir, *log, error);
+    if (!backend) {
+        log->error("Cannot use the data folder: {}", error);
+        return 1;
+    }
+
+    GameServices services;
+    services.prefs = std::make_unique<Prefs>(std::move(backend));
+    services.physics = [] { return makeBox2dWorld(); };
+    services.ads = std::make_unique<LoggingAds>(*log);
+    services.consent = std::make_unique<LoggingConsent>(*log);
+    services.push = std::make_unique<LoggingPush>(*log);
+    services.shell = std::make_unique<DesktopShell>(*log);
+    if (options.headless) {
+        services.audio = std::make_unique<SilentAudio>();
+        services.input = std::move(scripted);
+    } else {
+        DesktopBackend desktop = createDesktopBackend(*log, std::move(scripted), error);
+        if (!desktop.display) {
+            log->error("Cannot open the game window: {}", error);
+            return 1;
+        }
+        services.display = std::move(desktop.display);
+        services.audio = std::move(desktop.audio);
+        services.input = std::move(desktop.input);
+    }
+
+    auto assets = makeGameAssets(error);
+    if (!assets) {
+        log->error("Cannot load the game's data: {}", error);
+        return 1;
+    }
+    Game game(std::move(services), log, seed);
+    installGameAssets(game, *assets);
+    assets.reset();
+    registerGameScenes(game.catalog());
+    applyPrefOverrides(game.prefs(), options.prefs);
+
+    std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
+    if (!game.start(first)) return 2;
+    if (options.headless)
+        runHeadless(game, options);
+    else
+        runWindowed(game, options);
+
+    int exitCode = 0;
+    game.prefs().commit();
+    if (options.dump && !writeDump(game, *options.dump)) exitCode = 1;
+    if (options.screenshot) {
+        if (!game.display())
+            log->warn("--screenshot needs the window; nothing was saved");
+        else if (!game.display()->saveScreenshot(*options.screenshot))
+            exitCode = 1;
+    }
+    return exitCode;
+}
+
+}  // namespace tarvenia

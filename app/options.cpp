@@ -1,0 +1,69 @@
+#include "options.h"
+
+#include <charconv>
+
+#include <CLI/CLI.hpp>
+
+namespace tarvenia {
+
+std::optional<PrefOverride> parsePrefOverride(const std::string& text) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) return std::nullopt;
+    PrefOverride p{text.substr(0, eq), text.substr(eq + 1)};
+    const char* first = p.value.data();
+    const char* last = first + p.value.size();
+    auto [end, ec] = std::from_chars(first, last, p.intValue);
+    p.isInteger = !p.value.empty() && ec == std::errc{} && end == last;
+    return p;
+}
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+    ParsedOptions result;
+    Options& o = result.options;
+    CLI::App app{"Tarvenia Soccer: turn-based flick soccer on a table seen from above."};
+    app.set_version_flag("--version", std::string("tarvenia-soccer ") + TARVENIA_VERSION);
+    std::vector<std::string> prefTexts, settingTexts;
+    app.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames, as fast as possible");
+    app.add_option("--scene", o.scene, "Start at this scene instead of the first");
+    app.add_option("--frames", o.frames, "Quit after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--seed", o.seed, "Seed every random draw so a run repeats exactly");
+    app.add_flag("--autoplay", o.autoplay, "A built-in player drives the human side(s) through the input layer");
+    app.add_option("--data-dir", o.dataDir, "Where the preference store lives");
+    app.add_option("--pref", prefTexts, "Write a preference before the first scene loads (KEY=VALUE, repeatable)");
+    app.add_option("--screenshot", o.screenshot, "Save the last drawn frame as PNG");
+    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
+    app.add_option("--input", o.inputScript, "Scripted input, one event a line");
+    app.add_option("--dump", o.dump, "At exit, write a JSON snapshot of the scene and the preference store");
+    app.add_flag("--no-ads", o.noAds, "Hide the advertising stand-ins");
+    app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = e.get_exit_code();
+        result.message = e.get_exit_code() == 0 ? app.help() : std::string(e.what());
+        if (dynamic_cast<const CLI::CallForVersion*>(&e)) result.message = e.what();
+        return result;
+    }
+    for (const auto& text : prefTexts) {
+        auto p = parsePrefOverride(text);
+        if (!p) {
+            result.exitCode = 2;
+            result.message = "--pref needs KEY=VALUE, got \"" + text + "\"";
+            return result;
+        }
+        o.prefs.push_back(*p);
+    }
+    for (const auto& text : settingTexts) {
+        auto eq = text.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            result.exitCode = 2;
+            result.message = "--set needs NAME=VALUE, got \"" + text + "\"";
+            return result;
+        }
+        o.settings.emplace_back(text.substr(0, eq), text.substr(eq + 1));
+    }
+    return result;
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,16 @@
+#pragma once
+// The one entry point of the art: draws every picture and synthesizes every clip at start-up.
+#include <vector>
+
+#include "art/art_names.h"
+#include "art/team_list.h"
+#include "platform/picture.h"
+#include "platform/sound.h"
+
+namespace tarvenia {
+
+// Registers the pictures and clips of art/art_names.h, and one badge per team under the team's
+// name, so the badge list in team-id order is `teams[i].name` for i = 0, 1, ...
+void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams);
+
+}  // namespace tarvenia

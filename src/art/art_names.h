@@ -1,0 +1,60 @@
+#pragma once
+// The names under which the art library registers its pictures and sound clips. Game code refers
+// to art through these constants only. Team badges are registered under the team's own name.
+#include <array>
+
+namespace tarvenia::art {
+
+// Field.
+inline constexpr const char* kPitch = "pitch";
+inline constexpr const char* kGoalNet = "goal_net";
+inline constexpr const char* kBall = "ball";
+
+// Aiming.
+inline constexpr const char* kSelectionRing = "selection_ring";
+inline constexpr const char* kAimFan = "aim_fan";
+inline constexpr const char* kPowerCircle = "power_circle";
+inline constexpr const char* kAimArrow = "aim_arrow";
+
+// Interface.
+inline constexpr const char* kButtonPrimary = "button_primary";
+inline constexpr const char* kButtonSecondary = "button_secondary";
+inline constexpr const char* kButtonDanger = "button_danger";
+inline constexpr const char* kPanel = "panel";
+inline constexpr const char* kTimeBarFill = "time_bar_fill";
+inline constexpr const char* kTimeBarTrack = "time_bar_track";
+inline constexpr const char* kGoalBanner = "goal_banner";
+
+// Result emblems, in the order of the match's result list: the player beat the computer, the
+// computer won, the first side won, the second side won (two players), a draw.
+inline constexpr const char* kResultWin = "result_win";
+inline constexpr const char* kResultLoss = "result_loss";
+inline constexpr const char* kResultPlayer1Win = "result_player1_win";
+inline constexpr const char* kResultPlayer2Win = "result_player2_win";
+inline constexpr const char* kResultDraw = "result_draw";
+inline constexpr std::array kResultPictures{kResultWin, kResultLoss, kResultPlayer1Win, kResultPlayer2Win,
+                                            kResultDraw};
+
+inline constexpr std::array kPictures{kPitch,           kGoalNet,      kBall,          kSelectionRing,
+                                      kAimFan,          kPowerCircle,  kAimArrow,      kButtonPrimary,
+                                      kButtonSecondary, kButtonDanger, kPanel,         kTimeBarFill,
+                                      kTimeBarTrack,    kGoalBanner,   kResultWin,     kResultLoss,
+                                      kResultPlayer1Win, kResultPlayer2Win, kResultDraw};
+
+// Sounds.
+inline constexpr const char* kStartWhistle = "whistle_start";
+inline constexpr const char* kEndWhistle = "whistle_end";
+inline constexpr const char* kUnitBallHit = "hit_unit_ball";
+inline constexpr const char* kPostHit = "hit_post";
+inline constexpr const char* kGoalCheer = "goal_cheer";
+inline constexpr const char* kCrowdChant1 = "crowd_chant_1";
+inline constexpr const char* kCrowdChant2 = "crowd_chant_2";
+inline constexpr const char* kCrowdChant3 = "crowd_chant_3";
+inline constexpr const char* kTap = "tap";
+inline constexpr const char* kCoins = "coins";
+inline constexpr std::array kCrowdChants{kCrowdChant1, kCrowdChant2, kCrowdChant3};
+
+inline constexpr std::array kClips{kStartWhistle, kEndWhistle,  kUnitBallHit, kPostHit, kGoalCheer,
+                                   kCrowdChant1,  kCrowdChant2, kCrowdChant3, kTap,     kCoins};
+
+}  // namespace tarvenia::art

@@ -1,0 +1,174 @@
+#include "match/global_game_manager.h"
+
+#include "match/pref_keys.h"
+#include "platform/game.h"
+#include "teams/opponent_ai.h"
+#include "teams/player_ai.h"
+#include "teams/teams_manager.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr float kKickOffWhistleDelay = 1.5f;
+const Vec3 kTournamentContinuePosition{10.262f, -8.9f, -4};
+const Vec3 kBallStartingPosition{0, -0.81f, -0.7f};
+
+// Clock lengths by the stored "GameTime" code.
+float clockLength(int code, float previous) {
+    switch (code) {
+        case 0: return 180;
+        case 1: return 300;
+        case 2: return 480;
+        // An unknown code keeps the last length; a fresh process has none, so it gets the default
+        // rather than a 0 s clock that would end the match on its first frame.
+        default: return previous > 0 ? previous : 180;
+    }
+}
+
+void setActive(GameObject* o, bool active) {
+    if (o) o->setActive(active);
+}
+void setActive(const std::vector<GameObject*>& objects, bool active) {
+    for (GameObject* o : objects) o->setActive(active);
+}
+}  // namespace
+
+MatchState& GlobalGameManager::state() const { return game().state<MatchState>(); }
+
+PlayerAI* GlobalGameManager::playerAI() const {
+    return playerAIController ? playerAIController->getBehaviour<PlayerAI>() : nullptr;
+}
+
+OpponentAI* GlobalGameManager::opponentAI() const {
+    return opponentAIController ? opponentAIController->getBehaviour<OpponentAI>() : nullptr;
+}
+
+void GlobalGameManager::onLoad() { setUpMatch(); }
+
+// The set-up runs before any unit, team or ball takes its first step.
+void GlobalGameManager::setUpMatch() {
+    MatchState& s = state();
+    Prefs& prefs = game().prefs();
+    game().setTimeScale(1);
+    game().setFixedStep(0.02);
+
+    s.goalHappened = s.shootHappened = s.gameIsFinished = false;
+    s.playerGoals = s.opponentGoals = 0;
+    s.gameTime = 0;
+    s.round = 1;
+    canPlayCrowdChants = true;
+    seconds = minutes = 0;
+    s.playerPasses = s.playerShoots = s.playerShootToGate = 0;
+    s.opponentPasses = s.opponentShoots = s.opponentShootToGate = 0;
+
+    s.isPenaltyKick = prefs.getInt(keys::isPenalty) == 1;
+    s.player1Name = prefs.getString(keys::player1Name, keys::defaultPlayer1Name);
+    s.player2Name = prefs.getString(keys::player2Name, keys::defaultPlayer2Name);
+    s.cpuName = prefs.getString(keys::playerOpponent, keys::defaultPlayerOpponent);
+    s.PlayersNumber = prefs.getInt(keys::gamePlayersNumber, keys::defaultGamePlayersNumber);
+    trimTeams();
+
+    int penaltyLeague = prefs.getInt(keys::penaltyModeLeague);
+    if (penaltyLeague >= 1 && penaltyLeague <= 5 && scene().name() == "PenaltyLeague_" + std::to_string(penaltyLeague))
+        s.isPenaltyKick = true;
+    setDestinationForPenaltyMode();
+
+    p1ShootTime = s.baseShootTime + TeamsManager::getTeamSettings(prefs.getInt(keys::playerFlag)).y;
+    p2ShootTime = s.baseShootTime + TeamsManager::getTeamSettings(prefs.getInt(keys::player2Flag)).y;
+    layOutResultPanel();
+    s.gameTimer = clockLength(prefs.getInt(keys::gameTime), s.gameTimer);
+
+    if (!s.isPenaltyKick) {
+        p1TimeBarInitScale = p1TimeBarCurrentScale = p1TimeBar->localScale().x;
+        p2TimeBarInitScale = p2TimeBarCurrentScale = p2TimeBar->localScale().x;
+        p1TimeBar->setLocalScale({1, 1, 1});
+        p2TimeBar->setLocalScale({1, 1, 1});
+    }
+    s.gameMode = prefs.has(keys::gameMode) ? prefs.getInt(keys::gameMode) : 0;
+    playerAIController = scene().findWithTag("playerAI");
+    opponentAIController = scene().findWithTag("opponentAI");
+    ball = scene().findWithTag("ball");
+    ballStartingPosition = kBallStartingPosition;
+    manageGameModes();
+    canTap = true;
+}
+
+// Four units a side for code 1, three for code 2, else five (a penalty match keeps its layout).
+void GlobalGameManager::trimTeams() {
+    const MatchState& s = state();
+    bool buttons = true;
+    for (auto* units : {&playerUnits, &player2Units, &OpponentUnits}) {
+        if (units->size() < 5) continue;
+        if (s.PlayersNumber == 1) {
+            (*units)[4]->setActive(false);
+            buttons = false;
+        } else if (s.PlayersNumber == 2) {
+            (*units)[3]->setActive(false);
+            (*units)[4]->setActive(false);
+            buttons = false;
+        } else if (!s.isPenaltyKick) {
+            (*units)[3]->setActive(true);
+            (*units)[4]->setActive(true);
+        } else {
+            return;
+        }
+    }
+    setActive(p1FormationButton, buttons);
+    setActive(p2FormationButton, buttons);
+}
+
+void GlobalGameManager::layOutResultPanel() {
+    setActive(gameStatusPlane, false);
+    for (GameObject* b : continueTournamentBtnLeague) setActive(b, false);
+    int tournament = game().prefs().getInt(keys::isTournament);
+    if (tournament == 1 || tournament == 2) {
+        setActive(bntRestart, false);
+        for (GameObject* b : continueTournamentBtnLeague)
+            if (b) b->setPosition(kTournamentContinuePosition);
+    } else {
+        setActive(bntRestart, true);
+    }
+}
+
+void GlobalGameManager::manageGameModes() {
+    MatchState& s = state();
+    if (s.gameMode == 1) {
+        cpuTeam = scene().findAllWithTag("Opponent");
+        setActive(cpuTeam, false);
+        setActive(opponentAIController, false);
+    } else if (s.gameMode == 0) {
+        player2Team = scene().findAllWithTag("Player_2");
+        setActive(player2Team, false);
+        if (!s.isPenaltyKick) setActive(p2FormationButton, false);
+    }
+}
+
+void GlobalGameManager::setDestinationForPenaltyMode() {
+    MatchState& s = state();
+    bool playerKicks = s.round % 2 != 0;
+    s.playerDestination = playerKicks ? s.penaltyKickStartPosition : s.penaltyKickGKPosition;
+    s.AIDestination = playerKicks ? s.penaltyKickGKPosition : s.penaltyKickStartPosition;
+    game().log().debug("playerDestination: ({}, {}, {}) - & AIDestination: ({}, {}, {})", s.playerDestination.x,
+                       s.playerDestination.y, s.playerDestination.z, s.AIDestination.x, s.AIDestination.y,
+                       s.AIDestination.z);
+}
+
+void GlobalGameManager::onStart() { startTask(kickOff()); }
+
+Task GlobalGameManager::kickOff() {
+    roundTurnManager();
+    co_await waitSeconds(kKickOffWhistleDelay);
+    playSfx(startWistle);
+}
+
+// The per-frame step: result-panel taps, the clock and the shot timers, the crowd.
+void GlobalGameManager::update() {
+    if (canTap) startTask(tapManager());
+    if (!state().gameIsFinished) {
+        manageGameStatus();
+        if (!state().isPenaltyKick) updateTimeBars();
+    }
+    playCrowdChants();
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,105 @@
+#pragma once
+// The match controller: sets a match up from the stored settings, hands out turns and runs
+// the shot timers, plays the shot and goal aftermath, counts the clock down, ends the match
+// and routes the result panel's buttons. The match-wide values live in MatchState.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "match/match_state.h"
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+
+namespace tarvenia {
+
+class PlayerAI;
+class OpponentAI;
+
+class GlobalGameManager : public Behaviour {
+public:
+    // Laid out by the scene builder.
+    std::vector<GameObject*> playerUnits, player2Units, OpponentUnits;
+    GameObject* p1FormationButton = nullptr;
+    GameObject* p2FormationButton = nullptr;
+    GameObject* p1TimeBar = nullptr;
+    GameObject* p2TimeBar = nullptr;
+    GameObject* goalPlane = nullptr;   // the goal banner template
+    GameObject* ballTrail = nullptr;   // drawn behind the ball; hidden while it is reset
+    const SoundClip* startWistle = nullptr;
+    const SoundClip* finishWistle = nullptr;
+    std::vector<const SoundClip*> goalSfx, goalHappenedSfx, crowdChants;
+    const SoundClip* tapSfx = nullptr;
+    GameObject* gameStatusPlane = nullptr;
+    std::array<GameObject*, 5> continueTournamentBtnLeague{};  // leagues 1 to 5
+    GameObject* BntExtraTime = nullptr;
+    GameObject* BtnPenalty = nullptr;
+    GameObject* bntRestart = nullptr;
+    GameObject* statusTextureObject = nullptr;
+    std::vector<std::string> statusModes;  // result pictures, see MatchOutcome
+    GameObject* timeText = nullptr;
+    GameObject* playerGoalsText = nullptr;
+    GameObject* opponentGoalsText = nullptr;
+    GameObject* playerOneName = nullptr;
+    GameObject* playerTwoName = nullptr;
+    float buttonAnimationSpeed = 11;
+
+    // Found or set at load.
+    std::vector<GameObject*> player2Team, cpuTeam;
+    GameObject* playerAIController = nullptr;
+    GameObject* opponentAIController = nullptr;
+    GameObject* ball = nullptr;
+    Vec3 ballStartingPosition{};
+    float p1ShootTime = 0, p2ShootTime = 0;
+    float p1TimeBarInitScale = 1, p1TimeBarCurrentScale = 1;
+    float p2TimeBarInitScale = 1, p2TimeBarCurrentScale = 1;
+    std::string remainingTime;
+    int seconds = 0, minutes = 0;
+    bool canPlayCrowdChants = true;
+    bool canTap = true;
+
+    void onLoad() override;
+    void onStart() override;
+    void update() override;
+
+    MatchState& state() const;
+    PlayerAI* playerAI() const;
+    OpponentAI* opponentAI() const;
+
+    // Set-up and modes.
+    void manageGameModes();
+    // Turns and shot timers.
+    void roundTurnManager();
+    void setNewRound(int side);
+    void fillTimeBar(int side);
+    void updateTimeBars();
+    // Aftermath; the sequences run as tasks of `owner` (the shooter, or the ball for a goal).
+    void managePostShoot(const std::string& shooter, GameObject& owner);
+    void managePostGoal(const std::string& scorer, GameObject& owner);
+    void playSfx(const SoundClip* sound);
+    void playCrowdChants();
+    // Clock and end of match.
+    void manageGameStatus();
+    void manageGameFinishState();
+    // Result panel buttons.
+    Task tapManager();
+    void animateButton(GameObject& button);
+    // Penalty spots for the next kick, from `round`.
+    void setDestinationForPenaltyMode();
+
+private:
+    void setUpMatch();
+    void trimTeams();
+    void layOutResultPanel();
+    Task kickOff();
+    Task postShoot(std::string shooter);
+    Task postGoal(std::string scorer);
+    Task crowdChantLoop();
+    void resetBall(Vec3 spot);
+    void recordTournamentResult(int result);
+    void handleTournamentDraw();
+    void showContinueButton(int league);
+
+    bool finishRecorded_ = false;  // the end of a match is recorded once
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,211 @@
+// What follows a shot and a goal: the post-shot delay that hands the turn over, the goal
+// sequence (count, sounds, banner, teams and ball back, kick-off or the end of the match),
+// the crowd chants and the controller's one sound channel.
+#include <string>
+#include <vector>
+
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "match/pref_keys.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "teams/formation_manager.h"
+#include "teams/opponent_ai.h"
+#include "teams/player_ai.h"
+
+namespace tarvenia {
+
+namespace {
+
+constexpr const char* kFirstSide = "Player";
+constexpr const char* kSecondHuman = "Player_2";
+constexpr const char* kComputerSide = "Opponent";
+
+constexpr int kPlayersRound = 1;
+constexpr int kOpponentsRound = 2;
+constexpr int kTwoPlayers = 1;
+
+// How long the pieces roll after a shot before the turn passes.
+constexpr float kShotSettleSeconds = 1.1f;
+constexpr float kPenaltyShotSettleSeconds = 2.0f;
+constexpr double kHandOverWait = 0.5;
+
+// The goal banner enters from the right, rests in the middle and leaves to the left.
+constexpr Vec3 kBannerEntry{30, 0, -2};
+constexpr Vec3 kBannerTurn{0, 180, 0};
+constexpr float kBannerSlideSpeed = 2;
+constexpr double kBannerRest = 0.75;
+constexpr double kBannerLingers = 1.5;
+
+constexpr float kFormationGlideSpeed = 0.6f;
+constexpr float kPenaltyGlideSpeed = 1;
+constexpr int kFirstSideDir = 1;
+constexpr int kSecondSideDir = -1;
+constexpr double kTrailHiddenAfterReset = 1;
+constexpr double kKickOffDelay = 2;
+
+constexpr int kShortestChantGap = 15;
+constexpr int kLongestChantGapExclusive = 35;
+constexpr float kOneShotVolume = 1;
+
+const SoundClip* pickSound(Game& game, const std::vector<const SoundClip*>& sounds) {
+    if (sounds.empty()) return nullptr;
+    return sounds[game.random().rangeInt(0, int(sounds.size()))];
+}
+
+void playOneShot(Game& game, const SoundClip* sound) {
+    if (sound) game.audio().playOneShot(*sound, kOneShotVolume);
+}
+
+void setTrailShown(GameObject* trail, bool shown) {
+    if (trail && trail->renderer()) trail->renderer()->visible = shown;
+}
+
+// One frame of a banner slide: the progress advances and the banner moves from `fromX`
+// towards `toX` along the smoothstep of it.
+float slideBanner(Game& game, GameObject* banner, float progress, float fromX, float toX) {
+    progress += float(game.deltaTime()) * kBannerSlideSpeed;
+    float s = smoothstep01(progress);
+    if (banner) banner->setPosition({fromX * (1 - s) + toX * s, kBannerEntry.y, kBannerEntry.z});
+    return progress;
+}
+
+// After a goal both sides glide back: into formation, or onto the penalty spots. The computer
+// picks a new formation at random every time.
+void sendTeamsBack(GlobalGameManager& manager, const MatchState& match) {
+    Game& game = manager.game();
+    PlayerAI* players = manager.playerAI();
+    OpponentAI* computer = manager.opponentAI();
+    if (players && match.isPenaltyKick) {
+        players->goToPosition(manager.playerUnits, match.playerDestination, kPenaltyGlideSpeed);
+    } else if (players) {
+        int formation = game.prefs().getInt(keys::playerFormation);
+        players->changeFormation(manager.playerUnits, formation, kFormationGlideSpeed, kFirstSideDir);
+    }
+
+    if (match.gameMode == kTwoPlayers) {
+        int formation = game.prefs().getInt(keys::player2Formation);
+        if (players)
+            players->changeFormation(manager.player2Units, formation, kFormationGlideSpeed, kSecondSideDir);
+    } else if (computer && match.isPenaltyKick) {
+        computer->goToPosition(manager.OpponentUnits, match.AIDestination, kPenaltyGlideSpeed);
+    } else if (computer) {
+        int formation = game.random().rangeInt(0, FormationManager::formations);
+        computer->changeFormation(formation, kFormationGlideSpeed);
+    }
+}
+
+}  // namespace
+
+void GlobalGameManager::playSfx(const SoundClip* sound) {
+    if (sound && object().audio()) object().audio()->playIfIdle(sound);
+}
+
+void GlobalGameManager::managePostShoot(const std::string& shooter, GameObject& owner) {
+    owner.startTask(postShoot(shooter));
+}
+
+void GlobalGameManager::managePostGoal(const std::string& scorer, GameObject& owner) {
+    owner.startTask(postGoal(scorer));
+}
+
+void GlobalGameManager::playCrowdChants() {
+    if (canPlayCrowdChants) startTask(crowdChantLoop());
+}
+
+Task GlobalGameManager::postShoot(std::string shooter) {
+    MatchState& match = state();
+    match.shootHappened = true;
+    // The stored flag decides, so a penalty league entered without it keeps the short delay.
+    bool penaltyKey = game().prefs().getInt(keys::isPenalty) == 1;
+    match.timeStepToAdvanceRound = penaltyKey ? kPenaltyShotSettleSeconds : kShotSettleSeconds;
+
+    float elapsed = 0;
+    while (elapsed < match.timeStepToAdvanceRound) {
+        elapsed += float(game().deltaTime());
+        if (match.goalHappened) co_return;  // the goal sequence hands the turn over
+        co_await nextFrame();
+    }
+
+    if (shooter == kFirstSide) match.round = kOpponentsRound;
+    if (shooter == kSecondHuman || shooter == kComputerSide) match.round = kPlayersRound;
+
+    if (match.isPenaltyKick) {
+        setDestinationForPenaltyMode();
+        if (auto* ai = playerAI()) ai->goToPosition(playerUnits, match.playerDestination, kPenaltyGlideSpeed);
+        if (auto* ai = opponentAI(); ai && match.gameMode != kTwoPlayers)
+            ai->goToPosition(OpponentUnits, match.AIDestination, kPenaltyGlideSpeed);
+        resetBall(match.penaltyKickBallPosition);
+    }
+
+    co_await waitSeconds(kHandOverWait);
+    roundTurnManager();
+}
+
+Task GlobalGameManager::postGoal(std::string scorer) {
+    MatchState& match = state();
+    if (match.goalHappened) co_return;  // the ball touched a goal volume again
+    match.goalHappened = true;
+    match.shootHappened = false;
+
+    if (scorer == kFirstSide) {
+        ++match.playerGoals;
+        match.round = kOpponentsRound;
+    } else if (scorer == kComputerSide) {
+        ++match.opponentGoals;
+        match.round = kPlayersRound;
+    }
+
+    playSfx(pickSound(game(), goalSfx));
+    playOneShot(game(), pickSound(game(), goalHappenedSfx));
+
+    GameObject* banner = goalPlane ? &scene().instantiate(*goalPlane, kBannerEntry, kBannerTurn) : nullptr;
+    float progress = 0;
+    do {
+        progress = slideBanner(game(), banner, progress, kBannerEntry.x, 0);
+        co_await nextFrame();
+    } while (progress < 1);
+    co_await waitSeconds(kBannerRest);
+    progress = 0;
+    do {
+        progress = slideBanner(game(), banner, progress, 0, -kBannerEntry.x);
+        co_await nextFrame();
+    } while (progress < 1);
+    if (banner) scene().destroy(*banner, kBannerLingers);
+
+    if (match.isPenaltyKick) setDestinationForPenaltyMode();
+    sendTeamsBack(*this, match);
+    resetBall(match.isPenaltyKick ? match.penaltyKickBallPosition : ballStartingPosition);
+    co_await waitSeconds(kTrailHiddenAfterReset);
+    setTrailShown(ballTrail, true);
+    co_await waitSeconds(kKickOffDelay);
+
+    if (match.playerGoals > match.goalLimit || match.opponentGoals > match.goalLimit) {
+        match.gameIsFinished = true;
+        manageGameFinishState();
+        co_return;
+    }
+    match.goalHappened = false;
+    roundTurnManager();
+    playSfx(startWistle);
+}
+
+Task GlobalGameManager::crowdChantLoop() {
+    canPlayCrowdChants = false;
+    playOneShot(game(), pickSound(game(), crowdChants));
+    co_await waitSeconds(game().random().rangeInt(kShortestChantGap, kLongestChantGapExclusive));
+    canPlayCrowdChants = true;
+}
+
+void GlobalGameManager::resetBall(Vec3 spot) {
+    setTrailShown(ballTrail, false);
+    if (!ball) return;
+    if (PhysicsBody* body = ball->body()) {
+        body->setVelocity({});
+        body->setAngularVelocity(0);
+    }
+    ball->setPosition(spot);
+}
+
+}  // namespace tarvenia

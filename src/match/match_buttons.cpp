@@ -1,0 +1,135 @@
+// The result panel's buttons: extra time, penalties and one continue button per league.
+#include <string>
+
+#include "match/global_game_manager.h"
+#include "match/match_rules.h"
+#include "match/match_state.h"
+#include "match/pref_keys.h"
+#include "menus/tap_routing.h"
+#include "platform/game.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr int kFirstLeague = 1;
+constexpr int kLastLeague = 5;
+constexpr double kLeaveDelay = 0.5;
+constexpr int kIsExtraTime = 1;
+constexpr int kIsPenaltyMatch = 1;
+constexpr int kNotPenaltyMatch = 0;
+constexpr int kDrawRecordedAsResult = 0;  // a draw left by continue counts as a match not won
+constexpr int kLeftLostMatch = 1;
+const std::string kPenaltyScenePrefix = "PenaltyLeague_";
+const std::string kBracketScenePrefix = "TournamentLeague_";
+
+bool isLeague(int league) { return league >= kFirstLeague && league <= kLastLeague; }
+
+bool goalsEqual(const MatchState& match) { return match.playerGoals == match.opponentGoals; }
+
+void showNumber(GameObject* label, int value) {
+    if (label && label->text()) label->text()->text = std::to_string(value);
+}
+
+// Every row starts with the tap sound and the pulse, which blocks taps at once.
+void acknowledge(GlobalGameManager& manager, GameObject& button) {
+    manager.playSfx(manager.tapSfx);
+    manager.animateButton(button);
+}
+
+void carryScore(GlobalGameManager& manager, bool restoreInNextMatch) {
+    MatchState& match = manager.state();
+    match.exrtatime = restoreInNextMatch;
+    match.playerGoalsExtra = match.playerGoals;
+    match.opponentGoalsExtra = match.opponentGoals;
+}
+
+void showCarriedScore(GlobalGameManager& manager) {
+    showNumber(manager.playerGoalsText, manager.state().playerGoalsExtra);
+    showNumber(manager.opponentGoalsText, manager.state().opponentGoalsExtra);
+}
+
+// The same match scene again, starting from the drawn score.
+Task extraTime(GlobalGameManager& manager, GameObject& button) {
+    acknowledge(manager, button);
+    if (!goalsEqual(manager.state())) return {};
+    carryScore(manager, true);
+    manager.game().loadScene(manager.scene().name());
+    showCarriedScore(manager);
+    Prefs& prefs = manager.game().prefs();
+    prefs.setInt(keys::extratimeNumber, kIsExtraTime);
+    prefs.setInt(keys::isPenalty, kNotPenaltyMatch);
+    return {};
+}
+
+// The league's penalty scene; the shoot-out starts at 0 : 0.
+Task penalties(GlobalGameManager& manager, GameObject& button) {
+    acknowledge(manager, button);
+    if (!goalsEqual(manager.state())) return {};
+    carryScore(manager, false);
+    Prefs& prefs = manager.game().prefs();
+    prefs.setInt(keys::isPenalty, kIsPenaltyMatch);
+    showCarriedScore(manager);
+    int league = prefs.getInt(keys::tournamentType);
+    if (prefs.getInt(keys::isTournament) == keys::leagueTournament && isLeague(league)) {
+        prefs.setInt(keys::penaltyMode, league);
+        manager.game().loadScene(kPenaltyScenePrefix + std::to_string(league));
+    }
+    return {};
+}
+
+// The match end stored a win or a loss already; a draw is stored here as a match not won, and
+// a loss left this way is marked for the bracket.
+void recordLeaving(GlobalGameManager& manager, int league) {
+    const MatchState& match = manager.state();
+    Prefs& prefs = manager.game().prefs();
+    MatchOutcome outcome = continueOutcome(match.playerGoals, match.opponentGoals, match.goalLimit);
+    if (outcome == MatchOutcome::draw && prefs.getInt(keys::isTournament) == keys::leagueTournament) {
+        prefs.setInt(keys::torunamentMatchResult(league), kDrawRecordedAsResult);
+        prefs.setInt(keys::torunamentLevel(league), prefs.getInt(keys::torunamentLevel(league)) + 1);
+    } else if (outcome == MatchOutcome::loss) {
+        prefs.setInt(keys::khsertlmatch(league), kLeftLostMatch);
+    }
+}
+
+// The match is left once: the continue buttons take no further tap, so a second tap during
+// the wait cannot record the result again.
+void closeContinueButtons(GlobalGameManager& manager) {
+    for (GameObject* button : manager.continueTournamentBtnLeague)
+        if (button) button->setColliderEnabled(false);
+}
+
+Task continueTournament(GlobalGameManager& manager, GameObject& button, int league) {
+    acknowledge(manager, button);
+    closeContinueButtons(manager);
+    recordLeaving(manager, league);
+    manager.game().ads().showInterstitial();
+    co_await waitSeconds(kLeaveDelay);
+    manager.game().loadScene(kBracketScenePrefix + std::to_string(league));
+    Prefs& prefs = manager.game().prefs();
+    prefs.remove(keys::extratimeNumber);
+    prefs.setInt(keys::isPenalty, kNotPenaltyMatch);
+}
+
+template <int League>
+Task continueLeague(GlobalGameManager& manager, GameObject& button) {
+    return continueTournament(manager, button, League);
+}
+
+constexpr TapRow<GlobalGameManager> kResultPanelRows[] = {
+    {"BtnExtraTime", extraTime},
+    {"BtnPenalty", penalties},
+    {"ContinueTournamentBtnLeague_4", continueLeague<4>},
+    {"ContinueTournamentBtnLeague_5", continueLeague<5>},
+    {"ContinueTournamentBtnLeague_2", continueLeague<2>},
+    {"ContinueTournamentBtnLeague_1", continueLeague<1>},
+    {"ContinueTournamentBtnLeague_3", continueLeague<3>},
+};
+}  // namespace
+
+Task GlobalGameManager::tapManager() { return routeTap(*this, kResultPanelRows); }
+
+void GlobalGameManager::animateButton(GameObject& button) {
+    startButtonPulse(*this, button, canTap, tap_family::matchFlow, buttonAnimationSpeed);
+}
+
+}  // namespace tarvenia

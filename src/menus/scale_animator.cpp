@@ -1,0 +1,55 @@
+#include "menus/scale_animator.h"
+
+#include "menus/tap_routing.h"
+#include "platform/game.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr PulseTiming kScaleAnimatorTiming{0.01, 1.5f, 1.5f, 0.01};
+constexpr PulseTiming kHeartBeatTiming{0.1, 5.5f, 2.0f, 0.2};
+}  // namespace
+
+ScaleAnimator::ScaleAnimator() : PulseAnimation(kScaleAnimatorTiming) {}
+
+HeartBeatAnimationEffect::HeartBeatAnimationEffect() : PulseAnimation(kHeartBeatTiming) {}
+
+void PulseAnimation::onLoad() {
+    animationFlag = true;
+    Vec3 scale = object().localScale();
+    startScaleX = scale.x;
+    startScaleY = scale.y;
+    endScaleX = startScaleX * intensity;
+    endScaleY = startScaleY * intensity;
+}
+
+void PulseAnimation::update() {
+    if (!animationFlag) return;
+    animationFlag = false;
+    startTask(animatePulse());
+}
+
+// One beat. A beat that does not end back at the resting size (the scale was changed from
+// outside) starts no further beat.
+Task PulseAnimation::animatePulse() {
+    co_await waitSeconds(timing_.waitBefore);
+    float t = 0;
+    while (t <= 1) {
+        t += float(game().deltaTime()) * timing_.growRate * animSpeed;
+        setScaleXY(object(), smoothStep(startScaleX, endScaleX, t), smoothStep(startScaleY, endScaleY, t));
+        co_await nextFrame();
+    }
+    if (object().localScale().x >= endScaleX) {
+        float r = 0;
+        while (r <= 1) {
+            r += float(game().deltaTime()) * timing_.shrinkRate * animSpeed;
+            setScaleXY(object(), smoothStep(endScaleX, startScaleX, r), smoothStep(endScaleY, startScaleY, r));
+            co_await nextFrame();
+        }
+    }
+    if (object().localScale().x > startScaleX) co_return;
+    co_await waitSeconds(timing_.restAfter);
+    animationFlag = true;
+}
+
+}  // namespace tarvenia

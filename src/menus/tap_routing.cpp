@@ -1,0 +1,78 @@
+#include "menus/tap_routing.h"
+
+#include "platform/game.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr double kProcessWideTapDelay = 1.0;
+
+void pulseStep(GameObject& button, Vec3 from, Vec3 to, float progress) {
+    setScaleXY(button, smoothStep(from.x, to.x, progress), smoothStep(from.y, to.y, progress));
+}
+
+// Grows the button to `factor` times its size and back, one phase after the other. The loop
+// tests before it adds, so each phase's last step lands exactly on its end value.
+Task pulseButton(Game& game, GameObject& button, bool& canTap, ButtonPulseStyle style, float speed) {
+    const Vec3 start = button.localScale();
+    const Vec3 target = start * style.factor;
+    float t = 0;
+    while (t <= 1) {
+        t += float(game.deltaTime()) * speed;
+        pulseStep(button, start, target, t);
+        co_await nextFrame();
+    }
+    // Something else may have changed the scale meanwhile; then the button is left as it is.
+    if (button.localScale().x >= target.x) {
+        float r = 0;
+        while (r <= 1) {
+            r += float(game.deltaTime()) * speed;
+            pulseStep(button, target, start, r);
+            co_await nextFrame();
+        }
+    }
+    // Taps come back when the pulse ends, even a cut-short one, or the screen would stay deaf.
+    if (style.gate == TapGate::PerObject) canTap = true;
+}
+}  // namespace
+
+std::optional<Vec2> tapPoint(const InputState& input, TapForm form) {
+    if (form == TapForm::Press) return input.primaryDown ? std::optional(input.pointer) : std::nullopt;
+    if (!input.touches.empty() && input.touches.front().phase == TouchPhase::Ended)
+        return input.touches.front().position;
+    if (input.primaryUp) return input.pointer;
+    return std::nullopt;
+}
+
+std::optional<TapHit> castTap(Scene& scene, TapForm form) {
+    std::optional<Vec2> point = tapPoint(scene.game().input(), form);
+    if (!point) return std::nullopt;
+    TapHit tap;
+    tap.ray = scene.camera().screenPointToRay(point->x, point->y);
+    tap.hit = scene.raycast(tap.ray);
+    return tap;
+}
+
+GameObject* tappedObject(Scene& scene, TapForm form) {
+    std::optional<TapHit> tap = castTap(scene, form);
+    return tap && tap->hit ? tap->hit->object : nullptr;
+}
+
+Task reactiveTap(bool& canTap) {
+    co_await waitSeconds(kProcessWideTapDelay);
+    canTap = true;
+}
+
+void startButtonPulse(Behaviour& controller, GameObject& button, bool& canTap, const ButtonPulseStyle& style,
+                      float speed) {
+    canTap = false;
+    if (style.gate == TapGate::ProcessWide) controller.startTask(reactiveTap(canTap));
+    controller.startTask(pulseButton(controller.game(), button, canTap, style, speed));
+}
+
+void setScaleXY(GameObject& object, float x, float y) {
+    Vec3 scale = object.localScale();
+    object.setLocalScale({x, y, scale.z});
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,19 @@
+#pragma once
+// Drawing a scene to the screen. Only the desktop backend has one.
+#include <string>
+
+namespace tarvenia {
+
+class Scene;
+class PictureLibrary;
+
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual void draw(const Scene& scene, const PictureLibrary& pictures) = 0;
+    // Saves the last drawn frame as PNG; false (and a log line) when it could not.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+    virtual void setTargetFrameRate(int framesPerSecond) { (void)framesPerSecond; }
+};
+
+}  // namespace tarvenia

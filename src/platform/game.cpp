@@ -1,0 +1,125 @@
+#include "platform/game.h"
+
+#include <algorithm>
+
+namespace tarvenia {
+
+void SceneCatalog::add(const std::string& name, SceneBuilder builder) {
+    for (auto& e : entries_)
+        if (e.name == name) {
+            e.builder = std::move(builder);
+            return;
+        }
+    entries_.push_back({name, std::move(builder)});
+}
+
+const SceneBuilder* SceneCatalog::find(const std::string& name) const {
+    for (auto& e : entries_)
+        if (e.name == name) return &e.builder;
+    return nullptr;
+}
+
+std::optional<std::string> SceneCatalog::nameAt(int index) const {
+    if (index < 0 || std::size_t(index) >= entries_.size()) return std::nullopt;
+    return entries_[std::size_t(index)].name;
+}
+
+int SceneCatalog::indexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].name == name) return int(i);
+    return -1;
+}
+
+Game::Game(GameServices services, std::shared_ptr<spdlog::logger> log, std::uint64_t seed)
+    : services_(std::move(services)), log_(std::move(log)), random_(seed) {}
+
+Game::~Game() {
+    scene_.reset();
+    if (services_.prefs) services_.prefs->commit();
+}
+
+bool Game::start(const std::string& name) {
+    if (!catalog_.find(name)) {
+        log_->error("Scene \"{}\" does not exist", name);
+        return false;
+    }
+    switchScene(name);
+    return true;
+}
+
+bool Game::loadScene(const std::string& name) {
+    if (!catalog_.find(name)) {
+        log_->error("Scene \"{}\" does not exist; staying in \"{}\"", name, scene_ ? scene_->name() : "");
+        return false;
+    }
+    requestedScene_ = name;
+    return true;
+}
+
+bool Game::loadScene(int buildIndex) {
+    auto name = catalog_.nameAt(buildIndex);
+    if (!name) {
+        log_->error("Scene number {} does not exist", buildIndex);
+        return false;
+    }
+    requestedScene_ = *name;
+    return true;
+}
+
+void Game::setTargetFrameRate(int fps) {
+    if (services_.display) services_.display->setTargetFrameRate(fps);
+}
+
+void Game::switchScene(const std::string& name) {
+    // The old scene's tasks and objects end before the new scene is built.
+    scene_.reset();
+    physicsAccumulator_ = 0;
+    auto physics = services_.physics ? services_.physics() : nullptr;
+    scene_ = std::make_unique<Scene>(*this, name, catalog_.indexOf(name), std::move(physics));
+    (*catalog_.find(name))(*scene_);
+    log_->debug("Scene \"{}\" loaded", name);
+    scene_->load();
+}
+
+// Fixed steps of scaled time, with a cap so a slow frame does not snowball.
+void Game::runPhysics() {
+    physicsAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (physicsAccumulator_ + 1e-9 >= fixedStep_ && steps < kMaxPhysicsStepsPerFrame) {
+        scene_->stepPhysics(float(fixedStep_));
+        physicsAccumulator_ -= fixedStep_;
+        ++steps;
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = std::min(physicsAccumulator_, fixedStep_);
+}
+
+void Game::frame(double unscaledSeconds) {
+    if (!scene_) return;
+    unscaledDeltaTime_ = unscaledSeconds;
+    deltaTime_ = unscaledSeconds * timeScale_;
+    runTime_ += unscaledSeconds;
+    ++frameCount_;
+
+    input_.beginFrame();
+    if (services_.input) services_.input->poll(input_, runTime_, *scene_);
+    scene_->beginFrame(deltaTime_);
+    scene_->dispatchPointer(input_.primaryDown, input_.primaryHeld, input_.primaryUp, input_.pointer);
+    runPhysics();
+    scene_->update();
+    scene_->runTasks();
+    scene_->lateUpdate();
+    scene_->endFrame();
+
+    if (services_.prefs) services_.prefs->commit();
+    if (services_.audio) services_.audio->advance(unscaledSeconds);
+    if (services_.ads) services_.ads->advance(unscaledSeconds);
+    if (services_.consent) services_.consent->advance(unscaledSeconds);
+    if (requestedScene_) {
+        std::string next = std::move(*requestedScene_);
+        requestedScene_.reset();
+        switchScene(next);
+    }
+    if (services_.display) services_.display->draw(*scene_, pictures_);
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,133 @@
+#pragma once
+// The running game: the scene catalogue, the active scene, time, input, services and the
+// state that outlives scenes. One frame runs in a fixed order (see Game::frame).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <spdlog/logger.h>
+
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/picture.h"
+#include "platform/prefs.h"
+#include "platform/process_state.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+
+namespace tarvenia {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Scenes by name; the order of registration is the build order (index 0 first).
+class SceneCatalog {
+public:
+    void add(const std::string& name, SceneBuilder builder);
+    const SceneBuilder* find(const std::string& name) const;
+    std::optional<std::string> nameAt(int index) const;
+    int indexOf(const std::string& name) const;
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::vector<Entry> entries_;
+};
+
+struct GameServices {
+    std::unique_ptr<Prefs> prefs;
+    std::unique_ptr<Audio> audio;
+    PhysicsFactory physics;
+    std::unique_ptr<InputSource> input;
+    std::unique_ptr<Ads> ads;
+    std::unique_ptr<Consent> consent;
+    std::unique_ptr<Push> push;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Display> display;  // empty when headless
+};
+
+class Game {
+public:
+    static constexpr double kDefaultFixedStep = 0.02;
+    static constexpr int kMaxPhysicsStepsPerFrame = 5;
+
+    Game(GameServices services, std::shared_ptr<spdlog::logger> log, std::uint64_t seed);
+    ~Game();
+
+    SceneCatalog& catalog() { return catalog_; }
+    // Loads a scene now (at start-up); false when the name is unknown.
+    bool start(const std::string& name);
+    // Requests a scene change at the end of this frame; unknown names are logged and ignored.
+    bool loadScene(const std::string& name);
+    bool loadScene(int buildIndex);
+    Scene* scene() const { return scene_.get(); }
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // One frame of `unscaledSeconds` of wall time.
+    void frame(double unscaledSeconds);
+    std::int64_t frameCount() const { return frameCount_; }
+
+    double deltaTime() const { return deltaTime_; }
+    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double runTime() const { return runTime_; }  // unscaled seconds since start
+    double timeScale() const { return timeScale_; }
+    void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    double fixedStep() const { return fixedStep_; }
+    void setFixedStep(double seconds) { fixedStep_ = seconds > 0 ? seconds : kDefaultFixedStep; }
+    void setTargetFrameRate(int fps);
+
+    InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
+    Prefs& prefs() { return *services_.prefs; }
+    Audio& audio() { return *services_.audio; }
+    Ads& ads() { return *services_.ads; }
+    Consent& consent() { return *services_.consent; }
+    Push& push() { return *services_.push; }
+    Shell& shell() { return *services_.shell; }
+    Display* display() { return services_.display.get(); }
+    PictureLibrary& pictures() { return pictures_; }
+    SoundBank& sounds() { return sounds_; }
+    Settings& settings() { return settings_; }
+    Random& random() { return random_; }
+    spdlog::logger& log() { return *log_; }
+    template <class T>
+    T& state() {
+        return processState_.get<T>();
+    }
+
+private:
+    void switchScene(const std::string& name);
+    void runPhysics();
+
+    GameServices services_;
+    std::shared_ptr<spdlog::logger> log_;
+    Random random_;
+    SceneCatalog catalog_;
+    ProcessState processState_;
+    PictureLibrary pictures_;
+    SoundBank sounds_;
+    Settings settings_;
+    InputState input_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> requestedScene_;
+    bool quitRequested_ = false;
+    std::int64_t frameCount_ = 0;
+    double deltaTime_ = 0;
+    double unscaledDeltaTime_ = 0;
+    double runTime_ = 0;
+    double timeScale_ = 1;
+    double fixedStep_ = kDefaultFixedStep;
+    double physicsAccumulator_ = 0;
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,48 @@
+#include "platform/prefs.h"
+
+namespace tarvenia {
+
+Prefs::Prefs() = default;
+
+Prefs::Prefs(std::unique_ptr<PrefsBackend> backend) : backend_(std::move(backend)) {
+    if (backend_) values_ = backend_->loadAll();
+}
+
+std::int32_t Prefs::getInt(const std::string& key, std::int32_t fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string Prefs::getString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return fallback;
+}
+
+bool Prefs::has(const std::string& key) const { return values_.count(key) != 0; }
+
+void Prefs::setInt(const std::string& key, std::int32_t value) { record(key, PrefValue{value}); }
+
+void Prefs::setString(const std::string& key, const std::string& value) { record(key, PrefValue{value}); }
+
+void Prefs::remove(const std::string& key) { record(key, std::nullopt); }
+
+void Prefs::record(const std::string& key, std::optional<PrefValue> value) {
+    if (value)
+        values_[key] = *value;
+    else
+        values_.erase(key);
+    pending_.push_back({key, std::move(value)});
+}
+
+void Prefs::commit() {
+    if (pending_.empty()) return;
+    // A failed commit keeps its changes so that the next frame tries them again.
+    if (backend_ && !backend_->commit(pending_)) return;
+    pending_.clear();
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,369 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/behaviour.h"
+#include "platform/game.h"
+
+namespace tarvenia {
+
+namespace {
+// Game time is a sum of frame times; this keeps a 0.5 s wait from slipping a frame.
+constexpr double kWaitEpsilon = 1e-6;
+
+std::optional<float> hitCollider(const GameObject& o, const Collider& c, const Ray& ray) {
+    Mat4 world = o.worldMatrix();
+    Mat4 toLocal = world.inverse();
+    Vec3 lo = toLocal.transformPoint(ray.origin);
+    Vec3 ld = toLocal.transformVector(ray.direction);
+    std::optional<float> tHit;
+    if (c.shape == Collider::Shape::Box) {
+        float tMin = -1e30f, tMax = 1e30f;
+        const float half[3] = {c.size.x * 0.5f, c.size.y * 0.5f, c.size.z * 0.5f};
+        const float org[3] = {lo.x, lo.y, lo.z};
+        const float dir[3] = {ld.x, ld.y, ld.z};
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(dir[i]) < 1e-12f) {
+                if (org[i] < -half[i] || org[i] > half[i]) return std::nullopt;
+                continue;
+            }
+            float t1 = (-half[i] - org[i]) / dir[i], t2 = (half[i] - org[i]) / dir[i];
+            if (t1 > t2) std::swap(t1, t2);
+            tMin = std::max(tMin, t1);
+            tMax = std::min(tMax, t2);
+            if (tMin > tMax) return std::nullopt;
+        }
+        if (tMax < 0) return std::nullopt;
+        tHit = tMin >= 0 ? tMin : tMax;
+    } else if (c.shape == Collider::Shape::Disc) {
+        if (std::fabs(ld.z) < 1e-12f) return std::nullopt;
+        float t = -lo.z / ld.z;
+        if (t < 0) return std::nullopt;
+        Vec3 p = lo + ld * t;
+        float r = c.size.x * 0.5f;
+        if (p.x * p.x + p.y * p.y > r * r) return std::nullopt;
+        tHit = t;
+    } else {
+        float r = c.size.x * 0.5f;
+        float a = dot(ld, ld), b = 2 * dot(lo, ld), cc = dot(lo, lo) - r * r;
+        float disc = b * b - 4 * a * cc;
+        if (disc < 0 || a < 1e-12f) return std::nullopt;
+        float sq = std::sqrt(disc);
+        float t = (-b - sq) / (2 * a);
+        if (t < 0) t = (-b + sq) / (2 * a);
+        if (t < 0) return std::nullopt;
+        tHit = t;
+    }
+    Vec3 worldHit = world.transformPoint(lo + ld * *tHit);
+    return distance(worldHit, ray.origin);
+}
+}  // namespace
+
+Scene::Scene(Game& game, std::string name, int buildIndex, std::unique_ptr<PhysicsWorld> physics)
+    : game_(game), name_(std::move(name)), buildIndex_(buildIndex), physics_(std::move(physics)) {}
+
+Scene::~Scene() {
+    tasks_.clear();
+    storage_.clear();
+    physics_.reset();
+}
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+    storage_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *storage_.back();
+    order_.push_back(&o);
+    if (parent) o.setParent(parent);
+    return o;
+}
+
+GameObject& Scene::instantiate(const GameObject& source, Vec3 position, Vec3 eulerDegrees) {
+    GameObject& copy = create(source.name(), nullptr);
+    copy.setTag(source.tag());
+    copy.setLocalScale(source.localScale());
+    copy.setLocalEuler(eulerDegrees);
+    copy.setLocalPosition(position);
+    if (auto* c = source.collider()) copy.addCollider(*c);
+    if (auto* r = source.renderer()) copy.addRenderer(*r);
+    if (auto* t = source.text()) copy.addText(*t);
+    copyChildren(source, copy);
+    copy.setActive(true);
+    return copy;
+}
+
+void Scene::copyChildren(const GameObject& from, GameObject& to) {
+    for (const GameObject* child : from.children()) {
+        GameObject& c = create(child->name(), &to);
+        c.setTag(child->tag());
+        c.setLocalPosition(child->localPosition());
+        c.setLocalEuler(child->localEuler());
+        c.setLocalScale(child->localScale());
+        c.setActive(child->activeSelf());
+        if (auto* col = child->collider()) c.addCollider(*col);
+        if (auto* r = child->renderer()) c.addRenderer(*r);
+        if (auto* t = child->text()) c.addText(*t);
+        copyChildren(*child, c);
+    }
+}
+
+void Scene::destroy(GameObject& object, double delaySeconds) {
+    destroys_.push_back({&object, time_ + std::max(0.0, delaySeconds)});
+}
+
+PhysicsBody& Scene::addBody(GameObject& object, BodyDef def) {
+    Vec3 p = object.position();
+    def.position = {p.x, p.y};
+    PhysicsBody& body = physics_->createBody(object, def);
+    object.body_ = &body;
+    return body;
+}
+
+GameObject* Scene::find(const std::string& name) const {
+    for (GameObject* o : order_)
+        if (o->name() == name && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(const std::string& tag) const {
+    for (GameObject* o : order_)
+        if (o->tag() == tag && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (GameObject* o : order_)
+        if (o->tag() == tag && o->activeInHierarchy()) found.push_back(o);
+    return found;
+}
+
+GameObject* Scene::findAny(const std::string& name) const {
+    for (GameObject* o : order_)
+        if (o->name() == name) return o;
+    return nullptr;
+}
+
+std::optional<RayHit> Scene::raycast(const Ray& ray) const {
+    std::optional<RayHit> best;
+    for (GameObject* o : order_) {
+        const Collider* c = o->collider();
+        if (!c || !c->enabled || !o->activeInHierarchy()) continue;
+        auto d = hitCollider(*o, *c, ray);
+        if (d && (!best || *d < best->distance)) best = RayHit{o, ray.origin + ray.direction * *d, *d};
+    }
+    return best;
+}
+
+// Two passes, so every onStart sees every object already loaded.
+void Scene::load() {
+    loaded_ = true;
+    std::vector<Behaviour*> loadedNow;
+    for (GameObject* o : std::vector<GameObject*>(order_)) {
+        if (!o->activeInHierarchy()) continue;
+        for (auto& b : o->behaviours_) {
+            if (b->loaded_) continue;
+            loadBehaviour(*b);
+            loadedNow.push_back(b.get());
+        }
+    }
+    for (Behaviour* b : loadedNow) {
+        if (b->started_ || !b->object().activeInHierarchy()) continue;
+        b->started_ = true;
+        std::erase(pendingStart_, b);
+        b->onStart();
+    }
+}
+
+void Scene::loadBehaviour(Behaviour& b) {
+    b.loaded_ = true;
+    b.onLoad();
+    if (b.object().activeInHierarchy()) b.onEnable();
+}
+
+void Scene::behaviourAttached(Behaviour& b) {
+    if (!loaded_ || !b.object().activeInHierarchy()) return;
+    loadBehaviour(b);
+    pendingStart_.push_back(&b);
+}
+
+void Scene::activeChanged(GameObject& object, bool nowActive) {
+    if (!nowActive) {
+        if (pressed_ == &object) pressed_ = nullptr;
+        endTasksOf(object);
+    }
+    if (!loaded_) return;
+    for (auto& b : object.behaviours_) {
+        if (nowActive) {
+            if (!b->loaded_) {
+                loadBehaviour(*b);
+            } else {
+                b->onEnable();
+            }
+            if (!b->started_) pendingStart_.push_back(b.get());
+        } else if (b->loaded_) {
+            b->onDisable();
+        }
+    }
+}
+
+void Scene::beginFrame(double scaledDelta) {
+    time_ += scaledDelta;
+    ++frame_;
+}
+
+void Scene::stepPhysics(float seconds) {
+    if (!physics_) return;
+    physics_->step(seconds);
+    syncBodies();
+    deliverPhysicsEvents();
+}
+
+// Bodies lead during a step; their objects follow in x and y and keep their depth.
+void Scene::syncBodies() {
+    for (GameObject* o : order_) {
+        if (!o->body_ || !o->body_->awake()) continue;
+        Vec2 p = o->body_->position();
+        Vec3 world{p.x, p.y, o->position().z};
+        o->localPosition_ = o->parent_ ? o->parent_->worldMatrix().inverse().transformPoint(world) : world;
+    }
+}
+
+void Scene::deliverPhysicsEvents() {
+    for (const PhysicsEvent& e : physics_->takeEvents()) {
+        if (!e.a || !e.b || e.a->destroyed() || e.b->destroyed()) continue;
+        auto tell = [&](GameObject& self, GameObject& other) {
+            if (!self.activeInHierarchy()) return;
+            for (std::size_t i = 0; i < self.behaviours_.size(); ++i) {
+                Behaviour& b = *self.behaviours_[i];
+                if (e.kind == PhysicsEvent::Kind::ContactBegin)
+                    b.onContact(other);
+                else
+                    b.onTriggerEnter(other);
+            }
+        };
+        tell(*e.a, *e.b);
+        tell(*e.b, *e.a);
+    }
+}
+
+void Scene::dispatchPointer(bool down, bool held, bool up, Vec2 pointer) {
+    auto each = [](GameObject* o, void (Behaviour::*hook)()) {
+        for (std::size_t i = 0; i < o->behaviours_.size(); ++i) (o->behaviours_[i].get()->*hook)();
+    };
+    if (down) {
+        auto hit = raycast(camera_.screenPointToRay(pointer.x, pointer.y));
+        pressed_ = hit ? hit->object : nullptr;
+        if (pressed_) each(pressed_, &Behaviour::onPointerDown);
+    }
+    if (pressed_ && held) each(pressed_, &Behaviour::onPointerDrag);
+    if (pressed_ && up) {
+        GameObject* released = pressed_;
+        pressed_ = nullptr;
+        each(released, &Behaviour::onPointerUp);
+    }
+}
+
+void Scene::update() {
+    auto starting = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (Behaviour* b : starting) {
+        if (b->started_ || !b->object().activeInHierarchy()) continue;
+        b->started_ = true;
+        b->onStart();
+    }
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        GameObject* o = order_[i];
+        if (!o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
+            Behaviour& b = *o->behaviours_[k];
+            if (b.started_) b.update();
+        }
+    }
+}
+
+void Scene::lateUpdate() {
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        GameObject* o = order_[i];
+        if (!o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
+            Behaviour& b = *o->behaviours_[k];
+            if (b.started_) b.lateUpdate();
+        }
+    }
+}
+
+void Scene::addTask(GameObject& owner, Task task) {
+    armWait(task.wait());
+    tasks_.push_back({std::move(task), &owner});
+}
+
+void Scene::armWait(TaskWait& w) const {
+    if (w.armed) return;
+    w.armed = true;
+    if (w.kind == TaskWait::Kind::Seconds) w.deadline = time_ + w.seconds;
+    if (w.kind == TaskWait::Kind::Frames || w.kind == TaskWait::Kind::None) w.frame = frame_ + 1;
+}
+
+bool Scene::isDue(const TaskWait& w) const {
+    switch (w.kind) {
+        case TaskWait::Kind::Seconds:
+            return game_.timeScale() > 0 && time_ + kWaitEpsilon >= w.deadline;
+        case TaskWait::Kind::Until:
+            return w.ready(w.readyArg);
+        default:
+            return frame_ >= w.frame;
+    }
+}
+
+// Tasks started during this phase already ran their first step and wait for a later frame.
+void Scene::runTasks() {
+    std::size_t count = tasks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (tasks_[i].cancelled || tasks_[i].task.done() || !isDue(tasks_[i].task.wait())) continue;
+        tasks_[i].task.resume();
+        if (!tasks_[i].task.done()) armWait(tasks_[i].task.wait());
+    }
+    releaseFinishedTasks();
+}
+
+void Scene::releaseFinishedTasks() {
+    std::erase_if(tasks_, [](const TaskEntry& e) { return e.cancelled || e.task.done(); });
+}
+
+void Scene::endTasksOf(const GameObject& owner) {
+    for (auto& e : tasks_)
+        if (e.owner == &owner) e.cancelled = true;
+}
+
+void Scene::endFrame() {
+    std::vector<GameObject*> due;
+    std::erase_if(destroys_, [&](const PendingDestroy& d) {
+        if (time_ + kWaitEpsilon < d.at) return false;
+        due.push_back(d.object);
+        return true;
+    });
+    for (GameObject* o : due)
+        if (!o->destroyed()) destroyNow(*o);
+    releaseFinishedTasks();
+}
+
+void Scene::destroyNow(GameObject& object) {
+    for (GameObject* child : std::vector<GameObject*>(object.children_)) destroyNow(*child);
+    if (object.activeInHierarchy() && loaded_)
+        for (auto& b : object.behaviours_)
+            if (b->loaded_) b->onDisable();
+    endTasksOf(object);
+    releaseFinishedTasks();
+    if (pressed_ == &object) pressed_ = nullptr;
+    if (object.body_) physics_->destroyBody(*object.body_);
+    object.body_ = nullptr;
+    object.destroyed_ = true;
+    std::erase_if(pendingStart_, [&](Behaviour* b) { return &b->object() == &object; });
+    object.behaviours_.clear();
+    object.audio_.reset();
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    std::erase(order_, &object);
+}
+
+}  // namespace tarvenia

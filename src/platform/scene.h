@@ -1,0 +1,106 @@
+#pragma once
+// A scene: its objects in creation order, camera, physics world and frame tasks.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/physics.h"
+#include "platform/task.h"
+
+namespace tarvenia {
+
+class Game;
+
+struct RayHit {
+    GameObject* object = nullptr;
+    Vec3 point;
+    float distance = 0;
+};
+
+class Scene {
+public:
+    Scene(Game& game, std::string name, int buildIndex, std::unique_ptr<PhysicsWorld> physics);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Game& game() const { return game_; }
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
+    double time() const { return time_; }  // scaled seconds since the scene loaded
+
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // A copy of `source` and its children (transform and parts, not behaviours or bodies).
+    GameObject& instantiate(const GameObject& source, Vec3 position, Vec3 eulerDegrees);
+    // Destroyed at the end of this frame, or once `delaySeconds` of game time have passed.
+    void destroy(GameObject& object, double delaySeconds = 0);
+    PhysicsBody& addBody(GameObject& object, BodyDef def);
+
+    // Look-ups over active objects, in creation order.
+    GameObject* find(const std::string& name) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    // Any object by name, active or not (for builders and tests).
+    GameObject* findAny(const std::string& name) const;
+    const std::vector<GameObject*>& objects() const { return order_; }
+
+    // Nearest enabled collider of an active object along the ray.
+    std::optional<RayHit> raycast(const Ray& ray) const;
+
+    // Engine side, called by the game loop.
+    void load();
+    void beginFrame(double scaledDelta);
+    void stepPhysics(float seconds);
+    void dispatchPointer(bool down, bool held, bool up, Vec2 pointer);
+    void update();
+    void runTasks();
+    void lateUpdate();
+    void endFrame();
+    void addTask(GameObject& owner, Task task);
+    void endTasksOf(const GameObject& owner);
+    void activeChanged(GameObject& object, bool nowActive);
+    void behaviourAttached(Behaviour& behaviour);
+    std::int64_t frame() const { return frame_; }
+    std::size_t taskCount() const { return tasks_.size(); }
+
+private:
+    struct TaskEntry {
+        Task task;
+        GameObject* owner;
+        bool cancelled = false;
+    };
+    struct PendingDestroy {
+        GameObject* object;
+        double at;
+    };
+    void armWait(TaskWait& wait) const;
+    bool isDue(const TaskWait& wait) const;
+    void deliverPhysicsEvents();
+    void destroyNow(GameObject& object);
+    void copyChildren(const GameObject& from, GameObject& to);
+    void syncBodies();
+    void loadBehaviour(Behaviour& b);
+    void releaseFinishedTasks();
+
+    Game& game_;
+    std::string name_;
+    int buildIndex_;
+    Camera camera_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<GameObject>> storage_;  // every object until the scene ends
+    std::vector<GameObject*> order_;                    // live objects in creation order
+    std::vector<TaskEntry> tasks_;
+    std::vector<PendingDestroy> destroys_;
+    std::vector<Behaviour*> pendingStart_;
+    GameObject* pressed_ = nullptr;
+    double time_ = 0;
+    std::int64_t frame_ = 0;
+    bool loaded_ = false;
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,25 @@
+#pragma once
+// The desktop backend: an SDL2 window and renderer, mouse/touch/keyboard input and
+// SDL2_mixer sound, handed to the game as engine services.
+#include <memory>
+#include <string>
+
+#include <spdlog/logger.h>
+
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+
+namespace tarvenia {
+
+struct DesktopBackend {
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Audio> audio;
+    // Reads the window's events; when `scripted` is given it drives the pointer and keys instead.
+    std::unique_ptr<InputSource> input;
+};
+
+// Opens the window; on failure returns an empty display and a reason in `error`.
+DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error);
+
+}  // namespace tarvenia

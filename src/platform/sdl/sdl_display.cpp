@@ -1,0 +1,136 @@
+#include "platform/sdl/sdl_display.h"
+
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr SDL_Color kBackground{14, 18, 24, 255};
+constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
+constexpr Uint64 kMillisecondsPerSecond = 1000;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+float worldWidth(const GameObject& object) { return object.worldMatrix().column(0).length(); }
+}  // namespace
+
+void FramePacer::setTarget(int framesPerSecond) {
+    period_ = framesPerSecond > 0 ? SDL_GetPerformanceFrequency() / Uint64(framesPerSecond) : 0;
+    next_ = 0;
+}
+
+void FramePacer::wait() {
+    if (period_ == 0) return;
+    Uint64 now = SDL_GetPerformanceCounter();
+    // After a long frame the schedule starts again from now instead of rushing to catch up.
+    if (next_ == 0 || now > next_ + period_) {
+        next_ = now + period_;
+        return;
+    }
+    if (now < next_) SDL_Delay(Uint32((next_ - now) * kMillisecondsPerSecond / SDL_GetPerformanceFrequency()));
+    next_ += period_;
+}
+
+SdlDisplay::SdlDisplay(std::shared_ptr<SdlWindow> window, spdlog::logger& log)
+    : window_(std::move(window)), log_(log), pictures_(window_->renderer()), text_(window_->renderer(), log) {}
+
+void SdlDisplay::draw(const Scene& scene, const PictureLibrary& pictures) {
+    buildFrame(scene, pictures);
+    paint();
+    SDL_RenderPresent(window_->renderer());
+    pacer_.wait();
+}
+
+void SdlDisplay::buildFrame(const Scene& scene, const PictureLibrary& pictures) {
+    pictures_.sync(pictures);
+    text_.beginFrame();
+    pixelScale_ = window_->pixelScale();
+    mesh_.clear();
+    batches_.clear();
+    collectDrawables(scene, drawables_);
+    sortBackToFront(drawables_);
+    for (const Drawable& d : drawables_) {
+        if (d.part == Drawable::Part::Shape)
+            addShape(scene.camera(), *d.object, pictures);
+        else
+            addLabel(scene.camera(), *d.object);
+    }
+}
+
+void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const PictureLibrary& pictures) {
+    const Renderer& renderer = *object.renderer();
+    SDL_Color colour = toSdlColor(renderer.color);
+    if (colour.a == 0) return;
+    bool disc = renderer.shape == Renderer::Shape::Disc;
+    SDL_Texture* texture = nullptr;
+    if (!renderer.picture.empty())
+        texture = disc ? pictures_.disc(pictures, renderer.picture) : pictures_.quad(pictures, renderer.picture);
+    if (!texture && disc)
+        texture = pictures_.plainDisc(projectedLength(camera, object.position(), worldWidth(object)) * pixelScale_);
+    int firstIndex = int(mesh_.indices.size());
+    if (appendPlane(camera, object.worldMatrix(), colour, mesh_)) addToBatch(texture, firstIndex);
+}
+
+void SdlDisplay::addLabel(const Camera& camera, const GameObject& object) {
+    const Text& text = *object.text();
+    Vec3 position = object.position();
+    auto anchor = camera.worldToScreen(position);
+    if (!anchor || anchor->z < camera.nearPlane) return;
+    float lineHeight = projectedLength(camera, position, text.size);
+    const RenderedText* rendered = text_.render(text, int(std::lround(lineHeight * pixelScale_)));
+    if (!rendered) return;
+    float toLogical = lineHeight / float(rendered->linePixels);
+    ScreenRect rect{anchor->x, anchor->y, rendered->width * toLogical, rendered->height * toLogical};
+    if (text.align == Text::Align::Center) rect.x -= rect.width / 2;
+    if (text.align == Text::Align::Right) rect.x -= rect.width;
+    rect.y -= rect.height / 2;
+    SDL_Color colour = kOpaqueWhite;
+    colour.a = toSdlColor(text.color).a;
+    int firstIndex = int(mesh_.indices.size());
+    appendScreenRect(rect, colour, mesh_);
+    addToBatch(rendered->texture, firstIndex);
+}
+
+void SdlDisplay::addToBatch(SDL_Texture* texture, int firstIndex) {
+    int count = int(mesh_.indices.size()) - firstIndex;
+    if (!batches_.empty() && batches_.back().texture == texture)
+        batches_.back().indexCount += count;
+    else
+        batches_.push_back({texture, firstIndex, count});
+}
+
+void SdlDisplay::paint() {
+    SDL_Renderer* renderer = window_->renderer();
+    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderClear(renderer);
+    for (const Batch& b : batches_)
+        SDL_RenderGeometry(renderer, b.texture, mesh_.vertices.data(), int(mesh_.vertices.size()),
+                           mesh_.indices.data() + b.firstIndex, b.indexCount);
+}
+
+bool SdlDisplay::saveScreenshot(const std::string& path) {
+    SDL_Renderer* renderer = window_->renderer();
+    paint();
+    SDL_Rect viewport{};
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    int width = int(std::lround(viewport.w * scaleX)), height = int(std::lround(viewport.h * scaleY));
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
+    bool saved = shot &&
+                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+                 IMG_SavePNG(shot.get(), path.c_str()) == 0;
+    if (!saved) {
+        log_.error("The screenshot {} could not be saved: {}", path, SDL_GetError());
+        return false;
+    }
+    log_.info("Screenshot saved to {}", path);
+    return true;
+}
+
+}  // namespace tarvenia

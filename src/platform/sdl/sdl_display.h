@@ -1,0 +1,64 @@
+#pragma once
+// Draws a scene into the window: every visible piece and label, back to front, through the
+// scene's camera, in one pass of textured triangles per frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <spdlog/logger.h>
+
+#include "platform/display.h"
+#include "platform/sdl/sdl_draw_order.h"
+#include "platform/sdl/sdl_picture_textures.h"
+#include "platform/sdl/sdl_scene_geometry.h"
+#include "platform/sdl/sdl_text_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace tarvenia {
+
+class GameObject;
+
+// Sleeps after a frame so that frames come no faster than the target rate (none: vsync only).
+class FramePacer {
+public:
+    void setTarget(int framesPerSecond);
+    void wait();
+
+private:
+    Uint64 period_ = 0;  // performance-counter ticks; 0 when there is no target
+    Uint64 next_ = 0;
+};
+
+class SdlDisplay : public Display {
+public:
+    SdlDisplay(std::shared_ptr<SdlWindow> window, spdlog::logger& log);
+    void draw(const Scene& scene, const PictureLibrary& pictures) override;
+    bool saveScreenshot(const std::string& path) override;
+    void setTargetFrameRate(int framesPerSecond) override { pacer_.setTarget(framesPerSecond); }
+
+private:
+    // Triangles that share a texture and follow each other in depth order go out in one call.
+    struct Batch {
+        SDL_Texture* texture;
+        int firstIndex;
+        int indexCount;
+    };
+    void buildFrame(const Scene& scene, const PictureLibrary& pictures);
+    void addShape(const Camera& camera, const GameObject& object, const PictureLibrary& pictures);
+    void addLabel(const Camera& camera, const GameObject& object);
+    void addToBatch(SDL_Texture* texture, int firstIndex);
+    void paint();
+
+    std::shared_ptr<SdlWindow> window_;
+    spdlog::logger& log_;
+    PictureTextures pictures_;
+    TextRenderer text_;
+    std::vector<Drawable> drawables_;
+    // The last frame, kept so that a screenshot can paint it again.
+    Mesh mesh_;
+    std::vector<Batch> batches_;
+    float pixelScale_ = 1;
+    FramePacer pacer_;
+};
+
+}  // namespace tarvenia

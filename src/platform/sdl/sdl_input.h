@@ -1,0 +1,33 @@
+#pragma once
+// The window's events turned into the game's input: the left mouse button and the first
+// finger drive the pointer, keys are mapped to the game's key codes, closing the window quits
+// and F11 toggles fullscreen. With a script, the script drives pointer and keys instead.
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+#include "platform/input.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace tarvenia {
+
+class Game;
+
+// The game's code for an SDL key, or nothing for keys the game does not use.
+std::optional<KeyCode> keyCodeFromSdl(SDL_Keycode key);
+
+class SdlInput : public InputSource {
+public:
+    SdlInput(std::shared_ptr<SdlWindow> window, std::unique_ptr<InputSource> scripted);
+    void poll(InputState& state, double runSeconds, const Scene& scene) override;
+
+private:
+    void handleWindow(const SDL_Event& event, Game& game);
+    void handlePlayer(const SDL_Event& event, InputState& state);
+
+    std::shared_ptr<SdlWindow> window_;
+    std::unique_ptr<InputSource> scripted_;
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,42 @@
+#pragma once
+// Turns the scene's flat pieces into screen-space triangles for SDL_RenderGeometry.
+// SDL maps textures affinely, so a plane seen at a slant through a perspective camera is
+// cut into a grid fine enough that the bending of the picture stays under a pixel.
+#include <array>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/camera.h"
+#include "platform/math.h"
+#include "platform/picture.h"
+
+namespace tarvenia {
+
+struct Mesh {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    void clear() {
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+struct ScreenRect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+// The four corners of the unit square in `world`'s local x–y plane: top-left, top-right,
+// bottom-right, bottom-left (top is local +y, where a picture's first row goes).
+std::array<Vec3, 4> planeCorners(const Mat4& world);
+// Grid cells along each side for a plane with these corners; 1 when affine mapping is exact.
+int planeSubdivisions(const Camera& camera, const std::array<Vec3, 4>& corners);
+// Appends the plane's triangles, texture coordinates spanning the whole picture. Nothing is
+// appended (and false returned) when part of it lies behind the camera's near plane.
+bool appendPlane(const Camera& camera, const Mat4& world, SDL_Color color, Mesh& mesh);
+void appendScreenRect(const ScreenRect& rect, SDL_Color color, Mesh& mesh);
+// Length in logical pixels of `worldLength` seen at `at`, upright to the camera.
+float projectedLength(const Camera& camera, Vec3 at, float worldLength);
+SDL_Color toSdlColor(Color color);
+
+}  // namespace tarvenia

@@ -1,0 +1,171 @@
+#include "platform/sdl/sdl_text_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/sdl/sdl_font_files.h"
+#include "platform/sdl/sdl_rich_text.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr int kReferencePoints = 64;
+constexpr int kMaxLinePixels = 256;
+constexpr std::int64_t kIdleFramesBeforeFree = 120;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct RunImage {
+    SurfacePtr surface;
+    int ascent;
+};
+
+struct LineImage {
+    std::vector<RunImage> runs;
+    int width = 0;
+    int ascent = 0;
+    int height = 0;
+};
+
+std::uint32_t rgbOf(Color c) {
+    Color opaque = c;
+    opaque.a = 1;
+    return Image::pack(opaque) & 0x00FFFFFFu;  // bytes R, G, B from the low end
+}
+
+SDL_Color sdlColor(std::uint32_t packedRgb) {
+    return {Uint8(packedRgb & 0xFF), Uint8((packedRgb >> 8) & 0xFF), Uint8((packedRgb >> 16) & 0xFF), 255};
+}
+
+// Rich-text colours are written #rrggbb; labels keep theirs packed like pixels (R low).
+std::uint32_t packedFromHex(std::uint32_t rrggbb) {
+    return ((rrggbb >> 16) & 0xFF) | (rrggbb & 0xFF00) | ((rrggbb & 0xFF) << 16);
+}
+
+int alignedX(Text::Align align, int blockWidth, int lineWidth) {
+    switch (align) {
+        case Text::Align::Left: return 0;
+        case Text::Align::Right: return blockWidth - lineWidth;
+        case Text::Align::Center: break;
+    }
+    return (blockWidth - lineWidth) / 2;
+}
+
+LineImage rasteriseLine(const LabelFonts& fonts, const TextLine& line, int linePixels, std::uint32_t baseRgb) {
+    LineImage image;
+    if (line.empty()) image.height = TTF_FontLineSkip(fonts.select(TextStyle{}, linePixels));
+    for (const TextRun& run : line) {
+        TTF_Font* font = fonts.select(run.style, linePixels);
+        SDL_Color colour = sdlColor(run.style.rgb ? packedFromHex(*run.style.rgb) : baseRgb);
+        SurfacePtr surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), colour), &SDL_FreeSurface);
+        if (!surface) continue;
+        image.width += surface->w;
+        image.ascent = std::max(image.ascent, TTF_FontAscent(font));
+        image.height = std::max(image.height, TTF_FontLineSkip(font));
+        image.runs.push_back({std::move(surface), TTF_FontAscent(font)});
+    }
+    return image;
+}
+
+// The lines stacked in one surface, each aligned in the block and its runs on one baseline.
+SurfacePtr composeBlock(std::vector<LineImage>& lines, Text::Align align, int width, int height, SDL_Color base) {
+    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                     &SDL_FreeSurface);
+    if (!block) return block;
+    // Transparent texels carry the label's colour so that filtering leaves no dark rim.
+    SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, base.r, base.g, base.b, 0));
+    int top = 0;
+    for (LineImage& line : lines) {
+        int x = alignedX(align, width, line.width);
+        for (RunImage& run : line.runs) {
+            // Runs never overlap, so they are copied as they are rather than blended.
+            SDL_SetSurfaceBlendMode(run.surface.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, top + line.ascent - run.ascent, run.surface->w, run.surface->h};
+            SDL_BlitSurface(run.surface.get(), nullptr, block.get(), &at);
+            x += run.surface->w;
+        }
+        top += line.height;
+    }
+    return block;
+}
+
+TTF_Font* openFont(const std::filesystem::path& path, spdlog::logger& log) {
+    if (path.empty()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), kReferencePoints);
+    if (!font) log.warn("The font {} could not be opened: {}", path.string(), TTF_GetError());
+    return font;
+}
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, spdlog::logger& log) : renderer_(renderer), log_(log) {
+    if (TTF_Init() != 0) {
+        log_.warn("Text rendering is not available: {}", TTF_GetError());
+        return;
+    }
+    FontFiles files = findFontFiles(defaultFontFolders());
+    fonts_.regular = openFont(files.regular, log_);
+    if (!fonts_.regular) {
+        log_.warn("DejaVu Sans was not found; labels are not drawn");
+        return;
+    }
+    fonts_.bold = openFont(files.bold, log_);
+    fonts_.pointsPerLinePixel = float(kReferencePoints) / float(std::max(1, TTF_FontLineSkip(fonts_.regular)));
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, entry] : cache_)
+        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    if (fonts_.bold) TTF_CloseFont(fonts_.bold);
+    if (fonts_.regular) TTF_CloseFont(fonts_.regular);
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+void TextRenderer::beginFrame() {
+    ++frame_;
+    std::erase_if(cache_, [this](auto& item) {
+        bool idle = frame_ - item.second.lastUsedFrame > kIdleFramesBeforeFree;
+        if (idle && item.second.rendered.texture) SDL_DestroyTexture(item.second.rendered.texture);
+        return idle;
+    });
+}
+
+const RenderedText* TextRenderer::render(const Text& text, int linePixels) {
+    if (!fonts_.regular || linePixels < 1) return nullptr;
+    linePixels = std::min(linePixels, kMaxLinePixels);
+    std::string key = fmt::format("{}\x1f{:06x}\x1f{}\x1f{}", text.text, rgbOf(text.color), linePixels, int(text.align));
+    auto [it, added] = cache_.try_emplace(std::move(key));
+    if (added) it->second.rendered = rasterise(text, linePixels);
+    it->second.lastUsedFrame = frame_;
+    return it->second.rendered.texture ? &it->second.rendered : nullptr;
+}
+
+TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) const {
+    TTF_Font* font = style.bold && bold ? bold : regular;
+    int fontStyle = (style.italic ? TTF_STYLE_ITALIC : 0) | (style.bold && !bold ? TTF_STYLE_BOLD : 0);
+    TTF_SetFontSize(font, std::max(1, int(std::lround(linePixels * style.scale * pointsPerLinePixel))));
+    TTF_SetFontStyle(font, fontStyle);
+    return font;
+}
+
+RenderedText TextRenderer::rasterise(const Text& text, int linePixels) {
+    std::uint32_t baseRgb = rgbOf(text.color);
+    std::vector<LineImage> lines;
+    int width = 0, height = 0;
+    for (const TextLine& line : parseRichText(text.text)) {
+        lines.push_back(rasteriseLine(fonts_, line, linePixels, baseRgb));
+        width = std::max(width, lines.back().width);
+        height += lines.back().height;
+    }
+    if (width == 0 || height == 0) return {};
+    SurfacePtr block = composeBlock(lines, text.align, width, height, sdlColor(baseRgb));
+    SDL_Texture* texture = block ? SDL_CreateTextureFromSurface(renderer_, block.get()) : nullptr;
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return {texture, width, height, linePixels};
+}
+
+}  // namespace tarvenia

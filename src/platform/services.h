@@ -1,0 +1,57 @@
+#pragma once
+// The outside layers the game calls: advertising, user consent, push notifications and
+// the desktop shell. Desktop stand-ins live in platform/desktop, recording fakes in tests.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tarvenia {
+
+enum class BannerPosition { Bottom, Top };
+
+class Ads {
+public:
+    virtual ~Ads() = default;
+    virtual void initialize() = 0;
+    virtual void showBanner(BannerPosition position) = 0;
+    virtual void hideBanner() = 0;
+    // The game goes on at once; it never waits for an interstitial to close.
+    virtual void showInterstitial() = 0;
+    // `done(true)` when the video was watched to the end, `done(false)` when skipped.
+    virtual void showRewardedVideo(std::function<void(bool completed)> done) = 0;
+    virtual void setConsent(bool personalised) = 0;
+    // Called once per frame with the unscaled frame time; stand-ins that show something use it.
+    virtual void advance(double seconds) { (void)seconds; }
+};
+
+// An error text, or nothing when the call went well.
+using ConsentError = std::optional<std::string>;
+
+class Consent {
+public:
+    virtual ~Consent() = default;
+    virtual void requestInfoUpdate(bool underAgeOfConsent, std::function<void(ConsentError)> done) = 0;
+    virtual bool isFormAvailable() const = 0;
+    virtual void loadForm(std::function<void(ConsentError)> done) = 0;
+    virtual bool isConsentRequired() const = 0;
+    virtual void showForm(std::function<void(ConsentError)> dismissed) = 0;
+    virtual void advance(double seconds) { (void)seconds; }
+};
+
+class Push {
+public:
+    virtual ~Push() = default;
+    // Returns false (and logs) when the identifier is not of the 8-4-4-4-12 hex form.
+    virtual bool initialize(const std::string& appIdentifier) = 0;
+    virtual bool hasPermission(const std::string& permission) const = 0;
+    virtual void requestPermission(const std::string& permission) = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens an http or https address in the user's browser; anything else is refused.
+    virtual bool openUrl(const std::string& url) = 0;
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,25 @@
+#pragma once
+// Named settings (remote addresses, store pages, identifiers): built-in defaults,
+// overridden from the environment and the command line. There is no configuration file.
+#include <map>
+#include <string>
+
+namespace tarvenia {
+
+class Settings {
+public:
+    void setDefault(const std::string& name, const std::string& value) { defaults_[name] = value; }
+    void set(const std::string& name, const std::string& value) { overrides_[name] = value; }
+    std::string get(const std::string& name) const {
+        if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+        if (auto it = defaults_.find(name); it != defaults_.end()) return it->second;
+        return {};
+    }
+    bool known(const std::string& name) const { return defaults_.count(name) || overrides_.count(name); }
+
+private:
+    std::map<std::string, std::string> defaults_;
+    std::map<std::string, std::string> overrides_;
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,45 @@
+#pragma once
+// Sound clips synthesized at start-up, kept by name, played through the Audio service.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvenia {
+
+struct SoundClip {
+    static constexpr int kSampleRate = 44100;
+    std::string name;
+    std::vector<std::int16_t> samples;  // mono, kSampleRate per second
+    float seconds() const { return float(samples.size()) / kSampleRate; }
+};
+
+class SoundBank {
+public:
+    const SoundClip* add(SoundClip clip);
+    const SoundClip* find(const std::string& name) const;
+
+private:
+    std::map<std::string, std::unique_ptr<SoundClip>> clips_;
+};
+
+using ChannelId = int;
+
+// The sound device: one channel per audio source, one-shots, a global volume.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual ChannelId openChannel() = 0;
+    virtual void closeChannel(ChannelId channel) = 0;
+    virtual void play(ChannelId channel, const SoundClip& clip) = 0;
+    virtual void stop(ChannelId channel) = 0;
+    virtual bool isPlaying(ChannelId channel) const = 0;
+    virtual void playOneShot(const SoundClip& clip, float volume) = 0;
+    virtual void setGlobalVolume(float volume) = 0;
+    virtual float globalVolume() const = 0;
+    // Called once per frame with the unscaled frame time.
+    virtual void advance(double seconds) { (void)seconds; }
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,112 @@
+#include "play/autoplay.h"
+
+#include <cmath>
+#include <limits>
+
+#include "match/match_state.h"
+#include "platform/game.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr int kThinkFramesMin = 20;   // a person looks at the table before aiming
+constexpr int kThinkFramesMax = 70;
+constexpr int kPullFramesMin = 10;    // and pulls back over a fraction of a second
+constexpr int kPullFramesMax = 24;
+constexpr float kPullMin = 1.6f;      // field units; a full pull is 3
+constexpr float kPullMax = 3.0f;
+constexpr float kSpreadDegrees = 7;   // how far a shot may stray from the intended line
+constexpr float kBehindBallBias = 6;  // units in front of the ball must be this much nearer to be picked
+constexpr float kContactOffset = 0.55f;  // aim at the ball's far side from the goal, so it rolls goalwards
+const Vec3 kGoalCentres[2] = {{16.8f, -1, -0.5f}, {-16.8f, -1, -0.5f}};  // attacked by "Player", "Player_2"
+
+std::string sideToPlay(const MatchState& s) {
+    if (s.gameIsFinished || s.goalHappened || s.shootHappened || !s.canShoot) return "";
+    if (s.playersTurn) return "Player";
+    if (s.opponentsTurn && s.gameMode == 1) return "Player_2";
+    return "";
+}
+
+Vec3 rotateZ(Vec3 v, float degrees) {
+    float r = degrees * 3.14159265f / 180;
+    return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r), 0};
+}
+}  // namespace
+
+AutoPlayer::AutoPlayer(std::uint64_t seed) : random_(seed ^ 0x5eedf00dULL) {}
+
+void AutoPlayer::startThinking() {
+    phase_ = Phase::Thinking;
+    countdown_ = random_.rangeInt(kThinkFramesMin, kThinkFramesMax);
+}
+
+Vec2 AutoPlayer::screenPoint(const Scene& scene, Vec3 world) const {
+    auto s = scene.camera().worldToScreen(world);
+    return s ? Vec2{s->x, s->y} : Vec2{};
+}
+
+// Picks the unit best placed behind the ball and a line through the ball towards the goal.
+bool AutoPlayer::planShot(const Scene& scene, const std::string& side) {
+    const GameObject* ball = scene.findWithTag("ball");
+    if (!ball) return false;
+    Vec3 b = ball->position();
+    Vec3 goal = kGoalCentres[side == "Player" ? 0 : 1];
+    float attack = goal.x > 0 ? 1.0f : -1.0f;
+    const GameObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const GameObject* unit : scene.findAllWithTag(side)) {
+        Vec3 u = unit->position();
+        float score = distance(u, b) + ((b.x - u.x) * attack < 0 ? kBehindBallBias : 0) + random_.rangeFloat(0, 2);
+        if (score < bestScore) {
+            bestScore = score;
+            best = unit;
+        }
+    }
+    if (!best) return false;
+    Vec3 u = best->position();
+    Vec3 contact = b + normalized(b - goal) * kContactOffset;
+    Vec3 direction = normalized(Vec3{contact.x - u.x, contact.y - u.y, 0});
+    if (direction.sqrLength() == 0) direction = {attack, 0, 0};
+    direction = rotateZ(direction, random_.rangeFloat(-kSpreadDegrees, kSpreadDegrees));
+    float pull = random_.rangeFloat(kPullMin, kPullMax);
+    plan_ = {u, u - direction * pull, random_.rangeInt(kPullFramesMin, kPullFramesMax)};
+    return true;
+}
+
+void AutoPlayer::poll(InputState& state, double, const Scene& scene) {
+    const MatchState& match = scene.game().state<MatchState>();
+    std::string side = sideToPlay(match);
+    switch (phase_) {
+        case Phase::Waiting:
+            if (!side.empty()) startThinking();
+            break;
+        case Phase::Thinking:
+            if (side.empty()) {
+                phase_ = Phase::Waiting;
+            } else if (--countdown_ <= 0 && planShot(scene, side)) {
+                state.pressPrimary(screenPoint(scene, plan_.unit));
+                phase_ = Phase::Pulling;
+                step_ = 0;
+            }
+            break;
+        case Phase::Pulling: {
+            ++step_;
+            float t = std::min(1.0f, float(step_) / float(plan_.frames));
+            Vec2 at = screenPoint(scene, lerp(plan_.unit, plan_.pull, t));
+            if (t < 1) {
+                state.movePointer(at);
+            } else {
+                state.releasePrimary(at);
+                phase_ = Phase::Settling;
+                countdown_ = kThinkFramesMin;
+            }
+            break;
+        }
+        case Phase::Settling:
+            // A missed press leaves the turn open: think again rather than stall.
+            if (--countdown_ <= 0) phase_ = Phase::Waiting;
+            break;
+    }
+}
+
+}  // namespace tarvenia

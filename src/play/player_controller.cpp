@@ -1,0 +1,191 @@
+#include "play/player_controller.h"
+
+#include <optional>
+#include <string>
+
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "match/pref_keys.h"
+#include "platform/game.h"
+#include "platform/scene.h"
+#include "play/shot_strength.h"
+#include "teams/teams_manager.h"
+
+namespace tarvenia {
+
+namespace {
+
+// The match camera sees the piece plane this far in front of it.
+constexpr float kPointerDepth = 10;
+constexpr float kPieceDepth = -0.5f;
+// The fan and the power circle sit just under the unit being pulled.
+constexpr float kFanLift = 0.03f;
+constexpr float kCircleLift = 0.05f;
+
+constexpr const char* kFirstSideTag = "Player";
+constexpr const char* kSecondHumanTag = "Player_2";
+constexpr int kAgainstComputer = 0;
+constexpr int kTwoPlayers = 1;
+
+// Puts the pointer marker on the field under the pointer.
+void followPointer(mouseFollow& follow) {
+    Vec2 pointer = follow.game().input().pointer;
+    Vec3 onField = follow.scene().camera().screenToWorld(pointer.x, pointer.y, kPointerDepth);
+    follow.tmpPosition = {onField.x, onField.y, follow.zOffset};
+    follow.object().setPosition(follow.tmpPosition);
+}
+
+// Shows or hides an object's drawing and that of the art hung under it.
+void setDrawn(GameObject* object, bool drawn) {
+    if (!object) return;
+    if (Renderer* r = object->renderer()) r->visible = drawn;
+    for (GameObject* child : object->children()) setDrawn(child, drawn);
+}
+
+void moveTo(GameObject* object, Vec3 position) {
+    if (object) object->setPosition(position);
+}
+
+void turnAndScale(GameObject* object, float turnDegrees, Vec3 scale) {
+    if (!object) return;
+    object->setLocalEuler({0, 0, turnDegrees});
+    object->setLocalScale(scale);
+}
+
+Vec4 teamRatings(Game& game, const char* flagKey) {
+    return TeamsManager::getTeamSettings(game.prefs().getInt(flagKey));
+}
+
+void countShot(MatchState& state, bool firstSide, float strength) {
+    bool shot = countsAsShot(strength);
+    int& counter = firstSide ? (shot ? state.playerShoots : state.playerPasses)
+                             : (shot ? state.opponentShoots : state.opponentPasses);
+    ++counter;
+}
+
+}  // namespace
+
+void mouseFollow::onLoad() {
+    Vec3 p = object().position();
+    object().setPosition({p.x, p.y, zOffset});
+}
+
+void mouseFollow::update() { followPointer(*this); }
+
+void playerController::onLoad() {
+    Scene& s = scene();
+    helperBegin = s.findWithTag("mouseHelperBegin");
+    helperEnd = s.findWithTag("mouseHelperEnd");
+    arrowPlane = s.findWithTag("helperArrow");
+    shootCircle = s.findWithTag("shootCircle");
+    aimPivot = s.findWithTag("aimPivot");
+    aimArrow = s.findWithTag("aimArrow");
+    aimArrowBody = s.findWithTag("aimArrowBody");
+    gameController = s.findWithTag("GameController");
+    currentDistance = 0;
+    pwr = 0.1f;
+    shootDirectionVector = {};
+    game().state<MatchState>().canShoot = true;
+    hideAimVisuals();
+}
+
+void playerController::update() {
+    const MatchState& state = game().state<MatchState>();
+    if (Renderer* ring = selectionCircle ? selectionCircle->renderer() : nullptr)
+        ring->visible = sideOnTurn() && !state.goalHappened;
+}
+
+bool playerController::sideOnTurn() const {
+    const MatchState& state = game().state<MatchState>();
+    const std::string& tag = object().tag();
+    return (state.playersTurn && tag == kFirstSideTag) || (state.opponentsTurn && tag == kSecondHumanTag);
+}
+
+void playerController::onPointerDrag() {
+    MatchState& state = game().state<MatchState>();
+    if (!state.canShoot || !sideOnTurn() || !helperBegin) return;
+    // Pointer hooks run before the frame's updates: bring the marker to this frame's pointer
+    // so the pull measured here is the one the player sees.
+    if (auto* follow = helperBegin->getBehaviour<mouseFollow>()) followPointer(*follow);
+
+    Vec3 unit = object().position();
+    Vec3 pull = helperBegin->position() - unit;
+    currentDistance = pull.length();
+    safeDistance = tarvenia::safeDistance(currentDistance, state.maxDistance);
+    pwr = pullPower(currentDistance, state.maxDistance);
+    updateAimVisuals();
+
+    // The mirror marker sits on the line of the shot, as far ahead as the pointer is behind.
+    Vec3 direction = normalized(pull);
+    if (helperEnd && direction.sqrLength() > 0) {
+        Vec3 ahead = unit - direction * currentDistance;
+        helperEnd->setPosition({ahead.x, ahead.y, kPieceDepth});
+    }
+    shootDirectionVector = direction;
+}
+
+void playerController::updateAimVisuals() {
+    if (!isPullLongEnough(currentDistance)) {
+        hideAimVisuals();
+        return;
+    }
+    setDrawn(arrowPlane, true);
+    setDrawn(shootCircle, true);
+    setDrawn(aimArrowBody, true);
+
+    Vec3 unit = object().position();
+    moveTo(arrowPlane, unit + Vec3{0, 0, kFanLift});
+    moveTo(shootCircle, unit + Vec3{0, 0, kCircleLift});
+
+    // A flat unit's forward on the field is its up axis (+y); the angle is measured in the plane.
+    float turn = aimRotationDegrees(helperBegin->position() - unit, object().up(), object().right());
+    Vec3 fanScale = powerFanScale(safeDistance);
+    turnAndScale(arrowPlane, turn, fanScale);
+
+    if (aimArrow) {
+        if (aimPivot) aimArrow->setPosition(aimPivot->position());
+        aimArrow->setLocalEuler({0, 0, turn});
+        if (sideOnTurn()) {
+            const char* flagKey = object().tag() == kFirstSideTag ? keys::playerFlag : keys::player2Flag;
+            aimArrow->setLocalScale(aimArrowScale(teamRatings(game(), flagKey).z));
+        }
+    }
+    if (shootCircle) shootCircle->setLocalScale(fanScale);
+}
+
+void playerController::hideAimVisuals() {
+    setDrawn(arrowPlane, false);
+    setDrawn(shootCircle, false);
+    setDrawn(aimArrowBody, false);
+}
+
+void playerController::onPointerUp() {
+    MatchState& state = game().state<MatchState>();
+    const std::string& tag = object().tag();
+    bool firstSide = tag == kFirstSideTag;
+    bool wrongSide = (state.playersTurn && tag == kSecondHumanTag) || (state.opponentsTurn && firstSide);
+    if (wrongSide || !isPullLongEnough(currentDistance)) {
+        hideAimVisuals();
+        return;
+    }
+    if (!state.canShoot) return;
+
+    state.canShoot = false;
+    shootTime = scene().time();
+    hideAimVisuals();
+
+    std::optional<float> teamPower;
+    if (sideOnTurn()) teamPower = teamRatings(game(), firstSide ? keys::playerFlag : keys::player2Flag).x;
+    ShotImpulse shot = humanShotImpulse(shootDirectionVector, pwr, teamPower);
+    if (PhysicsBody* body = object().body()) body->applyImpulse({shot.impulse.x, shot.impulse.y});
+    game().log().debug("Shot by {} ({}): impulse ({:.4f}, {:.4f}), strength {:.4f}", object().name(), tag,
+                       shot.impulse.x, shot.impulse.y, shot.strength);
+
+    if (state.gameMode != kAgainstComputer && state.gameMode != kTwoPlayers) return;
+    countShot(state, state.gameMode == kAgainstComputer || firstSide, shot.strength);
+    std::string shooter = state.gameMode == kAgainstComputer ? kFirstSideTag : tag;
+    if (auto* manager = gameController ? gameController->getBehaviour<GlobalGameManager>() : nullptr)
+        manager->managePostShoot(shooter, object());
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,49 @@
+#pragma once
+// Aiming and flicking a human unit: press it, pull back like a slingshot while the fan,
+// power circle and arrow show direction and strength, and release.
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+
+namespace tarvenia {
+
+// Keeps the pointer marker under the pointer, on the field plane.
+class mouseFollow : public Behaviour {
+public:
+    float zOffset = -0.5f;
+    Vec3 tmpPosition{};
+
+    void onLoad() override;
+    void update() override;
+};
+
+class playerController : public Behaviour {
+public:
+    int unitIndex = 0;
+    GameObject* selectionCircle = nullptr;
+    GameObject* helperBegin = nullptr;
+    GameObject* helperEnd = nullptr;
+    GameObject* arrowPlane = nullptr;
+    GameObject* shootCircle = nullptr;
+    GameObject* aimPivot = nullptr;
+    GameObject* aimArrow = nullptr;
+    GameObject* aimArrowBody = nullptr;
+    GameObject* gameController = nullptr;
+    float currentDistance = 0;
+    float safeDistance = 0;
+    float pwr = 0.1f;
+    Vec3 shootDirectionVector{};
+    double shootTime = 0;
+    int timeAllowedToShoot = 10000;
+
+    void onLoad() override;
+    void update() override;
+    void onPointerDrag() override;
+    void onPointerUp() override;
+
+private:
+    bool sideOnTurn() const;
+    void updateAimVisuals();
+    void hideAimVisuals();
+};
+
+}  // namespace tarvenia

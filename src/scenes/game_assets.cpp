@@ -1,0 +1,41 @@
+#include "scenes/game_assets.h"
+
+#include "art/art_library.h"
+#include "match/match_state.h"
+
+namespace tarvenia {
+
+std::unique_ptr<GameAssets> makeGameAssets(std::string& error) {
+    TeamListResult list = loadTeamList(assetDir() / "teams.txt");
+    if (!list.error.empty()) {
+        error = "team list: " + list.error;
+        return nullptr;
+    }
+    auto assets = std::make_unique<GameAssets>();
+    assets->teams = std::move(list.teams);
+    SoundBank sounds;
+    loadArt(assets->pictures, sounds, assets->teams);
+    for (const char* name : art::kClips)
+        if (const SoundClip* clip = sounds.find(name)) assets->clips.push_back(*clip);
+    return assets;
+}
+
+void installGameAssets(Game& game, const GameAssets& assets) {
+    game.pictures() = assets.pictures;
+    for (const SoundClip& clip : assets.clips) game.sounds().add(clip);
+    game.state<TeamRoster>().teams = assets.teams;
+}
+
+std::vector<std::string> TeamRoster::badgeNames() const {
+    std::vector<std::string> names;
+    for (const auto& t : teams) names.push_back(t.name);
+    return names;
+}
+
+std::vector<std::string>& availableTeamPictures(Game& game) {
+    auto& config = game.state<GlobalConfigData>();
+    if (config.availableTeams.empty()) config.availableTeams = game.state<TeamRoster>().badgeNames();
+    return config.availableTeams;
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,33 @@
+#pragma once
+// What every scene draws and plays: the team list, the pictures and the sound clips, made
+// once at start-up and handed to the game.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/team_list.h"
+#include "platform/game.h"
+
+namespace tarvenia {
+
+struct GameAssets {
+    std::vector<TeamInfo> teams;
+    PictureLibrary pictures;
+    std::vector<SoundClip> clips;
+};
+
+// Reads the team list and draws the art; on a broken team list returns null with `error`.
+std::unique_ptr<GameAssets> makeGameAssets(std::string& error);
+// Copies the assets into the game and remembers the team list in its process state.
+void installGameAssets(Game& game, const GameAssets& assets);
+
+// The team list of the running game.
+struct TeamRoster {
+    std::vector<TeamInfo> teams;
+    std::vector<std::string> badgeNames() const;
+};
+
+// The badge pictures by team id: the configured list, or every team's badge when none was set.
+std::vector<std::string>& availableTeamPictures(Game& game);
+
+}  // namespace tarvenia

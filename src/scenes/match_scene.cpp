@@ -1,0 +1,61 @@
+#include "scenes/match_scene.h"
+
+#include "art/art_names.h"
+#include "match/global_game_manager.h"
+#include "scenes/match_scene_parts.h"
+#include "teams/opponent_ai.h"
+#include "teams/player_ai.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr float kCameraDistance = 10.5f;  // so that 10 units in front of the camera is the piece plane
+constexpr float kCameraY = -0.6f;
+constexpr float kViewHalfHeight = 11.2f;  // the pitch with its frame, and the HUD above it
+
+const SoundClip* clip(Scene& scene, const char* name) { return scene.game().sounds().find(name); }
+
+void addSounds(Scene& scene, GlobalGameManager& m) {
+    m.startWistle = clip(scene, art::kStartWhistle);
+    m.finishWistle = clip(scene, art::kEndWhistle);
+    m.tapSfx = clip(scene, art::kTap);
+    m.goalSfx = {clip(scene, art::kGoalCheer)};
+    m.goalHappenedSfx = {clip(scene, art::kCrowdChant1)};
+    for (const char* name : art::kCrowdChants) m.crowdChants.push_back(clip(scene, name));
+}
+}  // namespace
+
+std::string matchSceneName(int league) { return "GameLeague_" + std::to_string(league); }
+
+void buildMatchScene(Scene& scene, int league) {
+    using namespace match_layout;
+    Camera& camera = scene.camera();
+    camera.orthographic = true;
+    camera.orthographicSize = kViewHalfHeight;
+    camera.position = {0, kCameraY, kPieceZ - kCameraDistance};
+
+    // The controller comes first, so its set-up runs before every other object's load step.
+    GameObject& controller = scene.create("GameController");
+    controller.setTag("GameController");
+    controller.addAudioSource();
+    auto& manager = controller.addBehaviour<GlobalGameManager>();
+    addSounds(scene, manager);
+
+    LeagueLook look = leagueLook(league);
+    addField(scene, look);
+    addTeams(scene, manager);
+    addBall(scene, manager);
+    addAimMarkers(scene);
+    addHud(scene, manager, look);
+    addResultPanel(scene, manager);
+    addGoalBanner(scene, manager);
+
+    GameObject& playerAI = scene.create("PlayerAI");
+    playerAI.setTag("playerAI");
+    playerAI.addBehaviour<PlayerAI>();
+    GameObject& opponentAI = scene.create("OpponentAI");
+    opponentAI.setTag("opponentAI");
+    opponentAI.addBehaviour<OpponentAI>();
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,118 @@
+#include "art/art_names.h"
+#include "match/game_summary_manager.h"
+#include "match/global_game_manager.h"
+#include "scenes/match_scene_parts.h"
+
+namespace tarvenia::match_layout {
+
+namespace {
+constexpr float kHudZ = -3;
+constexpr float kHudY = 9.75f;        // the strip above the pitch
+constexpr float kBarLength = 9.0f;    // a full shot-time bar
+constexpr float kBarHeight = 0.38f;
+constexpr float kPanelZ = -3.5f;
+constexpr float kButtonZ = -4;
+constexpr float kButtonRowY = -8.9f;  // where tournament continue buttons stand
+constexpr Vec2 kButtonSize{5.2f, 1.5f};
+const Color kWhite = Color::rgb(255, 255, 255);
+
+// A bar that shrinks towards its outer end as its parent's x scale falls: `dir` -1 grows left.
+GameObject& addTimeBar(Scene& scene, const std::string& name, float innerX, float dir, Color fill) {
+    GameObject& bar = scene.create(name);
+    bar.setLocalPosition({innerX + dir * kBarLength, kHudY - 0.85f, kHudZ});
+    addQuad(scene, name + "Track", {-dir * kBarLength / 2, 0, 0.01f}, {kBarLength, kBarHeight}, art::kTimeBarTrack,
+            Color{}, &bar);
+    GameObject& fillQuad = scene.create(name + "Fill", &bar);
+    fillQuad.setLocalPosition({-dir * kBarLength / 2, 0, 0});
+    fillQuad.setLocalScale({kBarLength, kBarHeight, 1});
+    fillQuad.addRenderer({Renderer::Shape::Quad, art::kTimeBarFill, fill});
+    return bar;
+}
+
+GameObject& addText(Scene& scene, const std::string& name, Vec3 at, float size, Text::Align align,
+                    GameObject* parent = nullptr) {
+    GameObject& o = scene.create(name, parent);
+    o.setLocalPosition(at);
+    o.addText({align, "", size, kWhite});
+    return o;
+}
+
+struct SummaryRow {
+    const char* suffix;
+    const char* caption;
+};
+constexpr SummaryRow kSummaryRows[] = {
+    {"Goals", "Goals"}, {"Pass", "Passes"}, {"Shoots", "Shots"}, {"ShootsToGate", "Shots on goal"}};
+}  // namespace
+
+void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
+    addQuad(scene, "HudStrip", {0, kHudY, kHudZ + 0.2f}, {36, 2.6f}, art::kPanel, Color{1, 1, 1, 0.9f});
+    m.timeText = &addText(scene, "TimeText", {0, kHudY + 0.15f, kHudZ}, 1.1f, Text::Align::Center);
+    m.playerGoalsText = &addText(scene, "PlayerGoalsText", {-3.6f, kHudY + 0.15f, kHudZ}, 1.3f, Text::Align::Center);
+    m.opponentGoalsText = &addText(scene, "OpponentGoalsText", {3.6f, kHudY + 0.15f, kHudZ}, 1.3f, Text::Align::Center);
+    m.playerOneName = &addText(scene, "PlayerOneName", {-6, kHudY + 0.35f, kHudZ}, 0.75f, Text::Align::Right);
+    m.playerTwoName = &addText(scene, "PlayerTwoName", {6, kHudY + 0.35f, kHudZ}, 0.75f, Text::Align::Left);
+    m.p1TimeBar = &addTimeBar(scene, "P1TimeBar", -1.5f, -1, look.accent);
+    m.p2TimeBar = &addTimeBar(scene, "P2TimeBar", 1.5f, 1, look.accent);
+    m.p1FormationButton = &addButton(scene, "P1-newFormationButton", {-15.5f, kHudY, kHudZ}, {4.2f, 1.3f},
+                                     art::kButtonSecondary, "Formation");
+    m.p2FormationButton = &addButton(scene, "P2-newFormationButton", {15.5f, kHudY, kHudZ}, {4.2f, 1.3f},
+                                     art::kButtonSecondary, "Formation");
+}
+
+void addResultPanel(Scene& scene, GlobalGameManager& m) {
+    GameObject& panel = scene.create("GameStatusPlane");
+    panel.setLocalPosition({0, 0.4f, kPanelZ});
+    addQuad(scene, "GameStatusBackground", {0, 0, 0}, {24, 16}, art::kPanel, Color{}, &panel);
+    m.gameStatusPlane = &panel;
+    m.statusTextureObject =
+        &addQuad(scene, "StatusTexture", {0, 5.2f, -0.05f}, {3.2f, 3.2f}, art::kResultDraw, Color{}, &panel);
+    m.statusModes.assign(art::kResultPictures.begin(), art::kResultPictures.end());
+
+    auto& summary = panel.addBehaviour<GameSummaryManager>();
+    auto flag = [&](const char* name, float x) {
+        GameObject& f = addQuad(scene, name, {x, 5.2f, -0.05f}, {2.8f, 2.8f}, "", Color{}, &panel);
+        f.renderer()->shape = Renderer::Shape::Disc;
+        return &f;
+    };
+    summary.uiP1Flag = flag("SummaryP1Flag", -7.5f);
+    summary.uiP2Flag = flag("SummaryP2Flag", 7.5f);
+    GameObject** firstSide[] = {&summary.uiP1Goals, &summary.uiP1Pass, &summary.uiP1Shoots, &summary.uiP1ShootsToGate};
+    GameObject** secondSide[] = {&summary.uiP2Goals, &summary.uiP2Pass, &summary.uiP2Shoots,
+                                 &summary.uiP2ShootsToGate};
+    for (int r = 0; r < 4; ++r) {
+        float y = 2.2f - 1.5f * float(r);
+        const SummaryRow& row = kSummaryRows[r];
+        addText(scene, std::string("SummaryCaption") + row.suffix, {0, y, -0.1f}, 0.75f, Text::Align::Center, &panel)
+            .text()->text = row.caption;
+        *firstSide[r] =
+            &addText(scene, std::string("SummaryP1") + row.suffix, {-7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
+        *secondSide[r] =
+            &addText(scene, std::string("SummaryP2") + row.suffix, {7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
+    }
+
+    for (int league = 1; league <= 5; ++league)
+        m.continueTournamentBtnLeague[league - 1] =
+            &addButton(scene, "ContinueTournamentBtnLeague_" + std::to_string(league), {7, kButtonRowY, kButtonZ},
+                       kButtonSize, art::kButtonPrimary, "Continue");
+    m.BntExtraTime = &addButton(scene, "BtnExtraTime", {-7, kButtonRowY, kButtonZ}, kButtonSize,
+                                art::kButtonSecondary, "Extra time");
+    m.BtnPenalty = &addButton(scene, "BtnPenalty", {-7, kButtonRowY, kButtonZ}, kButtonSize, art::kButtonDanger,
+                              "Penalties");
+    m.bntRestart = &addButton(scene, "BtnRestart", {0, kButtonRowY, kButtonZ}, kButtonSize, art::kButtonSecondary,
+                              "Restart");
+    m.BntExtraTime->setActive(false);
+    m.BtnPenalty->setActive(false);
+}
+
+// The banner is shown turned 180° about y, so its pieces stand behind it in its own frame.
+void addGoalBanner(Scene& scene, GlobalGameManager& m) {
+    GameObject& banner = scene.create("GoalPlane");
+    banner.setLocalPosition({30, 0, -2});
+    addQuad(scene, "GoalPlaneRibbon", {0, 0, 0.05f}, {16, 4.5f}, art::kGoalBanner, Color{}, &banner);
+    addLabel(scene, "GoalPlaneText", {0, 0, 0.1f}, "<b>GOAL!</b>", 2.4f, &banner);
+    banner.setActive(false);
+    m.goalPlane = &banner;
+}
+
+}  // namespace tarvenia::match_layout

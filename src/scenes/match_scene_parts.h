@@ -1,0 +1,41 @@
+#pragma once
+// The pieces the match scene builder lays out, one function per group of objects.
+#include <string>
+#include <vector>
+
+#include "platform/game.h"
+
+namespace tarvenia {
+
+class GlobalGameManager;
+
+namespace match_layout {
+
+inline constexpr float kPieceZ = -0.5f;
+inline constexpr float kUnitSize = 1.6f;  // diameter: five units fit a formation row with room to pass
+inline constexpr int kUnitsPerSide = 5;
+
+// The colour accents that tell the leagues apart.
+struct LeagueLook {
+    Color table;   // the frame around the pitch
+    Color accent;  // HUD highlights
+};
+LeagueLook leagueLook(int league);
+
+GameObject& addQuad(Scene& scene, const std::string& name, Vec3 at, Vec2 size, const std::string& picture,
+                    Color color = {}, GameObject* parent = nullptr);
+GameObject& addLabel(Scene& scene, const std::string& name, Vec3 at, const std::string& text, float size,
+                     GameObject* parent = nullptr, Color color = {});
+GameObject& addButton(Scene& scene, const std::string& name, Vec3 at, Vec2 size, const std::string& picture,
+                      const std::string& caption);
+
+void addField(Scene& scene, const LeagueLook& look);
+void addTeams(Scene& scene, GlobalGameManager& manager);
+void addBall(Scene& scene, GlobalGameManager& manager);
+void addAimMarkers(Scene& scene);
+void addHud(Scene& scene, GlobalGameManager& manager, const LeagueLook& look);
+void addResultPanel(Scene& scene, GlobalGameManager& manager);
+void addGoalBanner(Scene& scene, GlobalGameManager& manager);
+
+}  // namespace match_layout
+}  // namespace tarvenia

@@ -1,0 +1,34 @@
+#pragma once
+// The computer's side: its placement and glides, and the choice and flick of its shots.
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+
+namespace tarvenia {
+
+class OpponentAI : public Behaviour {
+public:
+    std::vector<std::string> availableFlags;
+    std::vector<GameObject*> myTeam;
+    int opponentFormation = 0;
+    GameObject* target = nullptr;  // the ball
+    GameObject* gameController = nullptr;
+    GameObject* PlayerBasketCenter = nullptr;
+    GameObject* bestShooter = nullptr;
+    Vec3 directionToTarget{};
+    float shootPower = 40;
+
+    void onLoad() override;
+    void onStart() override;
+    void update() override;
+
+    void changeFormation(int formationIndex, float speed);
+    void goToPosition(const std::vector<GameObject*>& units, Vec3 pos, float speed);
+
+private:
+    Task shoot();
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,247 @@
+// What follows a shot and a goal in a real match scene: the turn hand-over, the goal count,
+// the banner, the teams and ball going back, the goal limit and the crowd chants.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "platform/physics.h"
+#include "support/scenario.h"
+#include "teams/formation_manager.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr const char* kMatch = "GameLeague_1";
+constexpr double kKickOffSettled = 2;         // the teams are in place and the player has the turn
+constexpr double kGoalSequenceSeconds = 4.75;  // banner in, rest, banner out, trail, kick-off wait
+constexpr Vec3 kInsideOpponentGoal{16.8f, -1, -0.5f};
+constexpr Vec2 kKickOffSpot{0, -0.81f};
+constexpr Vec2 kPenaltyBallSpot{5, -1};
+
+struct Match {
+    explicit Match(std::vector<std::pair<std::string, int>> prefs = {}) : s(options(std::move(prefs))) {
+        s.start(kMatch);
+        s.seconds(kKickOffSettled);
+    }
+    static ScenarioOptions options(std::vector<std::pair<std::string, int>> prefs) {
+        ScenarioOptions o;
+        o.intPrefs = std::move(prefs);
+        return o;
+    }
+    GlobalGameManager& manager() { return *s.object("GameController").getBehaviour<GlobalGameManager>(); }
+    MatchState& state() { return s.game().state<MatchState>(); }
+    GameObject& ball() { return s.object("Ball"); }
+    void shoot(const std::string& shooter) { manager().managePostShoot(shooter, *manager().playerUnits[0]); }
+    void goal(const std::string& scorer) { manager().managePostGoal(scorer, ball()); }
+    bool goalSequenceEnded() {
+        return s.runUntil([&] { return !state().goalHappened; }, kGoalSequenceSeconds + 1);
+    }
+    Scenario s;
+};
+
+void expectAtSpot(const GameObject& piece, Vec2 spot) {
+    SCOPED_TRACE(piece.name());
+    EXPECT_NEAR(piece.position().x, spot.x, 1e-3);
+    EXPECT_NEAR(piece.position().y, spot.y, 1e-3);
+}
+
+bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign) {
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        Vec3 spot = FormationManager::getPositionInFormation(formation, int(i));
+        Vec3 at = team[i]->position();
+        if (std::abs(at.x - spot.x * xSign) > 1e-3f || std::abs(at.y - spot.y) > 1e-3f) return false;
+    }
+    return true;
+}
+
+TEST(ShotAftermath, TurnPassesAFixedDelayAfterAShotThatDoesNotScore) {
+    struct Case {
+        const char* name;
+        int isPenalty;
+        double stillShooterAt;
+        double passedAt;
+    };
+    // The settle time (1.1 s, 2.0 s with the stored penalty flag) plus the 0.5 s hand-over wait.
+    const Case cases[] = {{"normal match", 0, 1.55, 1.7}, {"penalty match", 1, 2.45, 2.6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m({{"GameMode", 1}, {"IsPenalty", c.isPenalty}});
+        ASSERT_TRUE(m.state().playersTurn);
+        m.shoot("Player");
+        EXPECT_TRUE(m.state().shootHappened);
+        m.s.seconds(c.stillShooterAt);
+        EXPECT_TRUE(m.state().playersTurn);
+        EXPECT_TRUE(m.state().shootHappened);
+        m.s.seconds(c.passedAt - c.stillShooterAt);
+        EXPECT_TRUE(m.state().opponentsTurn);
+        EXPECT_EQ(m.state().round, 2);
+        EXPECT_FALSE(m.state().shootHappened);
+    }
+}
+
+TEST(ShotAftermath, MissedPenaltyPutsTheBallBackOnItsSpotWithItsTrailHidden) {
+    Match m({{"GameMode", 1}, {"IsPenalty", 1}});
+    m.ball().setPosition({9, 3, -0.5f});
+    m.ball().body()->setVelocity({6, 2});
+    m.shoot("Player");
+    m.s.seconds(2.6);
+    expectAtSpot(m.ball(), kPenaltyBallSpot);
+    EXPECT_EQ(m.ball().body()->velocity().x, 0);
+    EXPECT_FALSE(m.manager().ballTrail->renderer()->visible);
+    m.s.seconds(5);  // no goal sequence shows it again
+    EXPECT_FALSE(m.manager().ballTrail->renderer()->visible);
+}
+
+TEST(ShotAftermath, GoalDuringTheShotDelayHandsTheTurnOnceWithTheKickOff) {
+    // Before the settle time ends, and during the hand-over wait after it.
+    for (double goalAfter : {0.3, 1.3}) {
+        SCOPED_TRACE(goalAfter);
+        Match m({{"GameMode", 1}});
+        m.shoot("Player");
+        m.s.seconds(goalAfter);
+        m.ball().setPosition(kInsideOpponentGoal);
+        m.ball().body()->setVelocity({1, 0});  // rolling in: a resting ball sleeps and senses nothing
+        m.s.frames(2);
+        ASSERT_TRUE(m.state().goalHappened);
+        EXPECT_EQ(m.state().playerGoals, 1);
+
+        int handOvers = 0;
+        bool playersTurn = m.state().playersTurn;
+        double goalAt = m.s.scene().time();
+        while (m.state().goalHappened && m.s.scene().time() < goalAt + kGoalSequenceSeconds + 1) {
+            m.s.frames(1);
+            if (m.state().playersTurn != playersTurn) ++handOvers;
+            playersTurn = m.state().playersTurn;
+        }
+        EXPECT_EQ(handOvers, 1);
+        EXPECT_GT(m.s.scene().time(), goalAt + kGoalSequenceSeconds - 0.1);
+        EXPECT_TRUE(m.state().opponentsTurn);
+        EXPECT_EQ(m.state().round, 2);
+        m.s.seconds(3);  // nothing late hands the turn back
+        EXPECT_TRUE(m.state().opponentsTurn);
+    }
+}
+
+TEST(GoalAftermath, ReportsWhileAGoalIsProcessedCountOnce) {
+    Match m({{"GameMode", 1}});
+    m.goal("Player");
+    m.goal("Player");
+    m.s.seconds(0.5);
+    m.goal("Opponent");
+    EXPECT_EQ(m.state().playerGoals, 1);
+    EXPECT_EQ(m.state().opponentGoals, 0);
+    ASSERT_TRUE(m.goalSequenceEnded());
+    EXPECT_EQ(m.state().round, 2);
+    EXPECT_TRUE(m.state().opponentsTurn);
+
+    m.goal("Opponent");  // once the sequence is over the next goal counts
+    EXPECT_EQ(m.state().opponentGoals, 1);
+    EXPECT_EQ(m.state().round, 1);
+}
+
+TEST(GoalAftermath, EleventhGoalEndsTheMatchAfterTheResetAndTheTenthDoesNot) {
+    struct Case {
+        const char* scorer;
+        int goalsBefore;
+        const char* winnerLine;  // null: the match goes on
+    };
+    const Case cases[] = {{"Player", 9, nullptr},
+                          {"Player", 10, "Player 1 is the winner!!"},
+                          {"Opponent", 10, "CPU is the winner!!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scorer) + " scores after " + std::to_string(c.goalsBefore));
+        Match m;
+        int& goals = std::string(c.scorer) == "Player" ? m.state().playerGoals : m.state().opponentGoals;
+        goals = c.goalsBefore;
+        m.goal(c.scorer);
+        m.s.seconds(kGoalSequenceSeconds - 0.25);
+        EXPECT_FALSE(m.state().gameIsFinished);
+        EXPECT_TRUE(m.state().goalHappened);
+        m.s.seconds(0.5);
+        EXPECT_EQ(goals, c.goalsBefore + 1);
+        EXPECT_EQ(m.state().gameIsFinished, c.winnerLine != nullptr);
+        if (c.winnerLine) {
+            EXPECT_EQ(m.s.countLogged(c.winnerLine), 1);
+            EXPECT_TRUE(m.manager().gameStatusPlane->activeSelf());
+        } else {
+            EXPECT_FALSE(m.state().goalHappened);
+        }
+    }
+}
+
+TEST(GoalAftermath, BannerCrossesTheScreenThenTheBallGoesBackToItsKickOffSpot) {
+    Match m({{"GameMode", 1}});
+    m.ball().setPosition({5, 3, -0.5f});
+    m.ball().body()->setVelocity({3, 0});
+    m.goal("Player");
+    GameObject* banner = m.s.scene().find("GoalPlane");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_GT(banner->position().x, 29);
+    EXPECT_EQ(banner->localEuler().y, 180);
+
+    const std::pair<double, float> path[] = {{0.6, 0}, {1.2, 0}, {1.8, -30}};
+    double elapsed = 0;
+    for (auto [at, x] : path) {
+        m.s.seconds(at - elapsed);
+        elapsed = at;
+        EXPECT_NEAR(banner->position().x, x, 1e-3) << "at " << at << " s";
+    }
+    expectAtSpot(m.ball(), kKickOffSpot);
+    EXPECT_EQ(m.ball().body()->velocity().x, 0);
+    EXPECT_FALSE(m.manager().ballTrail->renderer()->visible);
+
+    m.s.seconds(1.2);
+    EXPECT_TRUE(m.manager().ballTrail->renderer()->visible);
+    m.s.seconds(0.5);
+    EXPECT_TRUE(banner->destroyed());
+}
+
+TEST(GoalAftermath, BothSidesGlideBackIntoFormation) {
+    Match twoPlayers({{"GameMode", 1}, {"PlayerFormation", 3}, {"Player2Formation", 1}});
+    Match vsComputer({{"PlayerFormation", 2}, {"OpponentFormation", 4}});
+    for (Match* m : {&twoPlayers, &vsComputer}) {
+        std::vector<GameObject*>& second = m->state().gameMode == 1 ? m->manager().player2Units
+                                                                     : m->manager().OpponentUnits;
+        for (GameObject* unit : m->manager().playerUnits) unit->setPosition({-3, 6, -0.5f});
+        for (GameObject* unit : second) unit->setPosition({3, -8, -0.5f});
+        m->goal("Opponent");
+        ASSERT_TRUE(m->goalSequenceEnded());
+        int firstFormation = m->s.prefs().getInt("PlayerFormation");
+        EXPECT_TRUE(standsInFormation(m->manager().playerUnits, firstFormation, 1));
+        if (m == &twoPlayers) {
+            EXPECT_TRUE(standsInFormation(second, 1, -1));
+        } else {
+            // The computer takes a formation at random, whatever it started in.
+            bool inSome = false;
+            for (int f = 0; f < FormationManager::formations; ++f)
+                inSome = inSome || standsInFormation(second, f, -1);
+            EXPECT_TRUE(inSome);
+        }
+    }
+}
+
+TEST(CrowdChants, OneChantAtLoadThenOneEvery15To34SecondsEvenAfterTheMatchEnded) {
+    Match m;
+    auto chants = [&] {
+        const auto& played = m.s.audio().played();
+        return std::count_if(played.begin(), played.end(),
+                             [](const std::string& name) { return name.rfind("crowd_chant", 0) == 0; });
+    };
+    EXPECT_EQ(chants(), 1);
+    m.state().gameIsFinished = true;
+    m.manager().manageGameFinishState();
+    double firstAt = 0;  // the loop starts on the first frame
+    ASSERT_TRUE(m.s.runUntil([&] { return chants() == 2; }, 36));
+    double gap = m.s.scene().time() - firstAt;
+    EXPECT_GE(gap, 15);
+    EXPECT_LE(gap, 35);
+}
+
+}  // namespace
+}  // namespace tarvenia

@@ -1,0 +1,322 @@
+// The engine's own rules: hierarchy, load order, tasks, scene switches, picking, pointer hooks.
+#include <gtest/gtest.h>
+
+#include "platform/behaviour.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+// Writes every hook it receives into a shared journal, as "name:hook".
+class Journal : public Behaviour {
+public:
+    explicit Journal(std::vector<std::string>& out) : out_(out) {}
+    void onLoad() override { note("load"); }
+    void onStart() override { note("start"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void onPointerDown() override { note("down"); }
+    void onPointerDrag() override { note("drag"); }
+    void onPointerUp() override { note("up"); }
+    void onContact(GameObject& other) override { note("contact " + other.name()); }
+    void onTriggerEnter(GameObject& other) override { note("trigger " + other.name()); }
+
+private:
+    void note(const std::string& what) { out_.push_back(object().name() + ":" + what); }
+    std::vector<std::string>& out_;
+};
+
+ScenarioOptions engineOnly() {
+    ScenarioOptions o;
+    o.gameScenes = false;
+    return o;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : s(engineOnly()) {}
+    void startWith(SceneBuilder builder) {
+        s.addScene("Test", std::move(builder));
+        s.start("Test");
+    }
+    Scenario s;
+    std::vector<std::string> journal;
+};
+
+TEST_F(EngineTest, ActiveStateFollowsTheWholeHierarchy) {
+    startWith([&](Scene& scene) {
+        GameObject& parent = scene.create("Parent");
+        GameObject& child = scene.create("Child", &parent);
+        child.setTag("kid");
+        child.addBehaviour<Journal>(journal);
+    });
+    GameObject& parent = s.object("Parent");
+    GameObject& child = s.object("Child");
+    parent.setActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(s.scene().find("Child"), nullptr);
+    EXPECT_EQ(s.scene().findWithTag("kid"), nullptr);
+    child.setActive(false);  // no change of effective state: no hook
+    parent.setActive(true);
+    child.setActive(true);
+    EXPECT_EQ(s.scene().findWithTag("kid"), &child);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Child:load", "Child:enable", "Child:start", "Child:disable",
+                                                 "Child:enable"}));
+}
+
+TEST_F(EngineTest, EveryLoadRunsBeforeAnyStartAndInactiveObjectsWaitForActivation) {
+    startWith([&](Scene& scene) {
+        for (const char* name : {"A", "B", "C"}) scene.create(name).addBehaviour<Journal>(journal);
+        scene.findAny("B")->setActive(false);
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"A:load", "A:enable", "C:load", "C:enable", "A:start", "C:start"}));
+    journal.clear();
+    s.object("B").setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"B:load", "B:enable"}));
+    s.frames(1);
+    EXPECT_EQ(journal.back(), "B:start");
+}
+
+TEST_F(EngineTest, LookUpsReturnActiveObjectsInCreationOrder) {
+    startWith([](Scene& scene) {
+        for (int i = 0; i < 4; ++i) scene.create("U" + std::to_string(i)).setTag("unit");
+        scene.findAny("U2")->setActive(false);
+    });
+    auto units = s.scene().findAllWithTag("unit");
+    ASSERT_EQ(units.size(), 3u);
+    EXPECT_EQ(units[0]->name(), "U0");
+    EXPECT_EQ(units[1]->name(), "U1");
+    EXPECT_EQ(units[2]->name(), "U3");
+}
+
+// A task that records how far it got, with a guard whose destructor says it was torn down.
+struct Progress {
+    int step = 0;
+    bool unwound = false;
+    double resumedAt = -1;
+};
+struct Unwind {
+    Progress& p;
+    ~Unwind() { p.unwound = true; }
+};
+Task waitingTask(Scene& scene, Progress& p, double seconds) {
+    Unwind guard{p};
+    p.step = 1;
+    co_await waitSeconds(seconds);
+    p.step = 2;
+    p.resumedAt = scene.time();
+    co_await nextFrame();
+    p.step = 3;
+}
+
+TEST_F(EngineTest, TasksStartEagerlyAndWaitInScaledGameTime) {
+    startWith([](Scene& scene) { scene.create("Owner"); });
+    Progress p;
+    s.object("Owner").startTask(waitingTask(s.scene(), p, 0.5));
+    EXPECT_EQ(p.step, 1);  // the first step ran inside the call
+    s.frames(29);
+    EXPECT_EQ(p.step, 1);
+    s.frames(1);
+    EXPECT_EQ(p.step, 2);
+    EXPECT_NEAR(p.resumedAt, 0.5, 1e-6);
+    s.frames(1);
+    EXPECT_EQ(p.step, 3);
+    EXPECT_TRUE(p.unwound);
+}
+
+TEST_F(EngineTest, TimeScaleZeroFreezesTasksAndSceneTimeButNotInput) {
+    std::vector<std::string> log;
+    startWith([&](Scene& scene) {
+        GameObject& button = scene.create("Button");
+        button.addCollider({Collider::Shape::Box, {2, 2, 2}});
+        button.addBehaviour<Journal>(log);
+    });
+    Progress p;
+    s.object("Button").startTask(waitingTask(s.scene(), p, 0.1));
+    s.game().setTimeScale(0);
+    s.frames(120);
+    EXPECT_EQ(p.step, 1);
+    EXPECT_DOUBLE_EQ(s.scene().time(), 0.0);
+    s.tapObject("Button");
+    EXPECT_NE(std::find(log.begin(), log.end(), "Button:up"), log.end());
+    s.game().setTimeScale(1);
+    s.frames(6);
+    EXPECT_EQ(p.step, 2);
+}
+
+TEST_F(EngineTest, ATaskEndsWithItsOwner) {
+    startWith([](Scene& scene) {
+        scene.create("Doomed");
+        scene.create("Hidden");
+    });
+    Progress destroyed, hidden;
+    s.object("Doomed").startTask(waitingTask(s.scene(), destroyed, 0.1));
+    s.object("Hidden").startTask(waitingTask(s.scene(), hidden, 0.1));
+    s.scene().destroy(s.object("Doomed"));
+    s.object("Hidden").setActive(false);
+    s.frames(1);
+    EXPECT_TRUE(destroyed.unwound);
+    EXPECT_EQ(s.scene().findAny("Doomed"), nullptr);
+    s.frames(20);
+    EXPECT_EQ(destroyed.step, 1);
+    EXPECT_EQ(hidden.step, 1);
+    EXPECT_TRUE(hidden.unwound);
+}
+
+TEST_F(EngineTest, DestroyAfterADelayWaitsForGameTime) {
+    startWith([](Scene& scene) { scene.create("Banner"); });
+    s.scene().destroy(s.object("Banner"), 1.5);
+    s.frames(89);
+    EXPECT_NE(s.scene().findAny("Banner"), nullptr);
+    s.frames(1);
+    EXPECT_EQ(s.scene().findAny("Banner"), nullptr);
+}
+
+// Requests a switch from its update and notes what it still sees of its frame.
+class Switcher : public Behaviour {
+public:
+    Switcher(std::string target, std::vector<std::string>& out) : target_(std::move(target)), out_(out) {}
+    void update() override {
+        if (!asked_) game().loadScene(target_);
+        asked_ = true;
+    }
+    void lateUpdate() override { out_.push_back("late in " + scene().name()); }
+
+private:
+    std::string target_;
+    std::vector<std::string>& out_;
+    bool asked_ = false;
+};
+
+TEST_F(EngineTest, SceneSwitchHappensAtTheEndOfTheFrame) {
+    std::vector<std::string> seen;
+    s.addScene("Second", [&](Scene& scene) { scene.create("InSecond").addBehaviour<Journal>(journal); });
+    startWith([&](Scene& scene) { scene.create("Switcher").addBehaviour<Switcher>("Second", seen); });
+    s.frames(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"late in Test"});
+    EXPECT_EQ(s.scene().name(), "Second");
+    EXPECT_EQ(journal, (std::vector<std::string>{"InSecond:load", "InSecond:enable", "InSecond:start"}));
+}
+
+TEST_F(EngineTest, UnknownSceneNamesAreLoggedAndChangeNothing) {
+    startWith([](Scene& scene) { scene.create("Stay"); });
+    EXPECT_FALSE(s.game().loadScene("NoSuchScene"));
+    EXPECT_FALSE(s.game().loadScene(42));
+    s.frames(1);
+    EXPECT_EQ(s.scene().name(), "Test");
+    EXPECT_TRUE(s.logged("NoSuchScene"));
+}
+
+void buildPickingScene(Scene& scene, bool orthographic) {
+    scene.camera().orthographic = orthographic;
+    scene.camera().position = {0, 0, -10};
+    auto box = [&](const char* name, Vec3 at) -> GameObject& {
+        GameObject& o = scene.create(name);
+        o.setLocalPosition(at);
+        o.addCollider({Collider::Shape::Box, {2, 2, 0.2f}});
+        return o;
+    };
+    box("Far", {0, 0, 0});
+    box("Near", {0.5f, 0, -3});
+    GameObject& disc = scene.create("Disc");
+    disc.setLocalPosition({4, 2, -1});
+    disc.addCollider({Collider::Shape::Disc, {1, 1, 1}});
+    GameObject& ball = scene.create("Ball");
+    ball.setLocalPosition({-4, -2, 0});
+    ball.setLocalScale({2, 2, 2});
+    ball.addCollider({Collider::Shape::Sphere, {1, 1, 1}});
+}
+
+std::string pick(Scenario& s, Vec3 world) {
+    Vec2 p = s.screenPointOf(world);
+    auto hit = s.scene().raycast(s.scene().camera().screenPointToRay(p.x, p.y));
+    return hit ? hit->object->name() : "";
+}
+
+TEST_F(EngineTest, RayPickingFindsTheNearestEnabledColliderWithBothCameras) {
+    for (bool ortho : {true, false}) {
+        SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+        Scenario t(engineOnly());
+        t.addScene("Pick", [ortho](Scene& scene) { buildPickingScene(scene, ortho); });
+        t.start("Pick");
+        EXPECT_EQ(pick(t, {0.2f, 0, -3}), "Near");
+        EXPECT_EQ(pick(t, {4, 2, -1}), "Disc");
+        EXPECT_EQ(pick(t, {4.45f, 2.45f, -1}), "");  // inside the disc's square, outside its circle
+        EXPECT_EQ(pick(t, {-4, -2, 0}), "Ball");
+        t.object("Near").setColliderEnabled(false);
+        EXPECT_EQ(pick(t, {0.2f, 0, -3}), "Far");
+        t.object("Far").setActive(false);
+        EXPECT_EQ(pick(t, {0.2f, 0, -3}), "");
+        Vec3 onField = t.scene().camera().screenToWorld(640, 360, 10);
+        EXPECT_NEAR(onField.z, 0, 1e-4);
+    }
+}
+
+TEST_F(EngineTest, PointerHooksFollowThePressedColliderUntilRelease) {
+    startWith([&](Scene& scene) {
+        scene.camera().orthographic = true;
+        GameObject& unit = scene.create("Unit");
+        unit.addCollider({Collider::Shape::Disc, {1, 1, 1}});
+        unit.addBehaviour<Journal>(journal);
+    });
+    journal.clear();
+    s.press(s.screenPointOf({0, 0, 0}));
+    s.frames(2);  // held without moving: a drag every frame
+    s.release(s.screenPointOf({3, 3, 0}));  // released elsewhere: still the pressed unit's
+    s.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Unit:down", "Unit:drag", "Unit:drag", "Unit:drag", "Unit:up"}));
+}
+
+TEST_F(EngineTest, PhysicsEventsArriveAfterTheStepWithTheOtherObject) {
+    startWith([&](Scene& scene) {
+        GameObject& wall = scene.create("Wall");
+        wall.setLocalPosition({3, 0, 0});
+        BodyDef wallDef;
+        wallDef.kind = BodyKind::Static;
+        wallDef.shapes.push_back(ShapeDef::makeBox({0.5f, 5}));
+        scene.addBody(wall, wallDef);
+        GameObject& goal = scene.create("Goal");
+        goal.setLocalPosition({0, 3, 0});
+        BodyDef goalDef;
+        goalDef.kind = BodyKind::Static;
+        ShapeDef sensor = ShapeDef::makeBox({1, 0.5f});
+        sensor.sensor = true;
+        goalDef.shapes.push_back(sensor);
+        scene.addBody(goal, goalDef);
+        struct Mover {
+            const char* name;
+            Vec3 at;
+            Vec2 velocity;
+        };
+        for (const Mover& m : {Mover{"Runner", {0, -2, -0.5f}, {10, 0}}, Mover{"Climber", {0, 0, -0.5f}, {0, 10}}}) {
+            GameObject& o = scene.create(m.name);
+            o.setLocalPosition(m.at);
+            o.addBehaviour<Journal>(journal);
+            BodyDef def;
+            def.shapes.push_back(ShapeDef::makeCircle(0.25f));
+            def.mass = 1;
+            scene.addBody(o, def).setVelocity(m.velocity);
+        }
+    });
+    journal.clear();
+    s.seconds(0.5);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Runner:contact Wall"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Climber:trigger Goal"), journal.end());
+    EXPECT_FLOAT_EQ(s.object("Runner").position().z, -0.5f);  // the body moves the object in x–y only
+    EXPECT_LT(s.object("Runner").position().x, 3);
+}
+
+TEST(MathTest, InverseUndoesATransform) {
+    Mat4 m = Mat4::trs({1, -2, 3}, {30, 45, 60}, {2, 0.5f, 3});
+    Vec3 p{0.3f, -7, 2};
+    Vec3 back = m.inverse().transformPoint(m.transformPoint(p));
+    EXPECT_NEAR(back.x, p.x, 1e-4);
+    EXPECT_NEAR(back.y, p.y, 1e-4);
+    EXPECT_NEAR(back.z, p.z, 1e-4);
+    Vec3 turned = Mat4::rotationEuler({0, 0, 90}).transformVector({1, 0, 0});
+    EXPECT_NEAR(turned.y, 1, 1e-6);
+}
+
+}  // namespace
+}  // namespace tarvenia

@@ -1,0 +1,254 @@
+// Aiming and flicking human units through real drags on the match scene.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/match_state.h"
+#include "platform/physics.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr const char* kMatchScene = "GameLeague_1";
+constexpr int kPowerSevenTeam = 11;  // ratings (7, 8, 7)
+constexpr int kPowerTenTeam = 0;     // ratings (10, 9, 8)
+constexpr double kSettleSeconds = 2;  // the teams have glided into formation
+constexpr double kDragSeconds = 0.3;
+constexpr const char* kShotLine = "Shot by ";
+
+ScenarioOptions matchOptions(int gameMode) {
+    ScenarioOptions o;
+    o.intPrefs = {{"GameMode", gameMode}, {"PlayerFlag", kPowerSevenTeam}, {"Player2Flag", kPowerTenTeam}};
+    return o;
+}
+
+// Strength of the last shot, as the controller logs it.
+std::optional<float> lastShotStrength(const Scenario& s) {
+    std::optional<float> strength;
+    for (const std::string& line : s.logLines()) {
+        auto at = line.find("strength ");
+        float value = 0;
+        if (line.rfind(kShotLine, 0) == 0 && at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "strength %f", &value) == 1)
+            strength = value;
+    }
+    return strength;
+}
+
+Vec2 momentum(const GameObject& unit) {
+    Vec2 v = unit.body()->velocity();
+    float m = unit.body()->mass();
+    return {v.x * m, v.y * m};
+}
+
+// Whether a tagged aim piece is drawn, by itself or by the art hung under it.
+bool drawn(Scenario& s, const char* tag) {
+    GameObject* piece = s.scene().findWithTag(tag);
+    if (!piece) throw std::runtime_error(std::string("no object tagged ") + tag);
+    if (piece->renderer()) return piece->renderer()->visible;
+    for (GameObject* child : piece->children())
+        if (child->renderer() && child->renderer()->visible) return true;
+    return false;
+}
+
+bool anyAimVisualDrawn(Scenario& s) {
+    return drawn(s, "helperArrow") || drawn(s, "shootCircle") || drawn(s, "aimArrowBody");
+}
+
+// Where the art of a piece points on the field: its pictures are drawn along their local +x.
+Vec3 artDirection(const GameObject& piece) {
+    Vec3 along = piece.worldMatrix().transformVector({1, 0, 0});
+    return normalized(Vec3{along.x, along.y, 0});
+}
+
+class AimingTest : public testing::Test {
+protected:
+    // Brings the pointer back onto the unit before letting go: a pull that ends as no pull.
+    void cancelPull(const std::string& unit) {
+        Vec2 onUnit = s_->screenPointOf(s_->object(unit).position());
+        s_->move(onUnit);
+        s_->release(onUnit);
+    }
+    void startMatch(int gameMode = 0) {
+        s_.emplace(matchOptions(gameMode));
+        s_->start(kMatchScene);
+        s_->seconds(kSettleSeconds);
+    }
+    Scenario& s() { return *s_; }
+    MatchState& state() { return s_->game().state<MatchState>(); }
+    int shotsLogged() { return s_->countLogged(kShotLine); }
+
+    std::optional<Scenario> s_;
+};
+
+TEST_F(AimingTest, ShortPullShowsNothingAndLeavesTheTurnForARealShot) {
+    startMatch();
+    ASSERT_TRUE(state().playersTurn);
+    s().holdDrag("PlayerUnit-4", -0.7f, 0, kDragSeconds);
+    EXPECT_FALSE(anyAimVisualDrawn(s()));
+    s().release(s().screenPointOf(s().object("PlayerUnit-4").position()));
+
+    EXPECT_EQ(shotsLogged(), 0);
+    EXPECT_TRUE(state().canShoot);
+    EXPECT_FALSE(state().shootHappened);
+    EXPECT_EQ(state().playerShoots + state().playerPasses, 0);
+    Vec2 still = momentum(s().object("PlayerUnit-4"));
+    EXPECT_EQ(still.x, 0);
+    EXPECT_EQ(still.y, 0);
+
+    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+    EXPECT_EQ(shotsLogged(), 1);
+}
+
+TEST_F(AimingTest, PullOfTwoWithPowerSevenIsAShotOf28Point8AwayFromThePointer) {
+    startMatch();
+    GameObject& unit = s().object("PlayerUnit-4");
+    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+
+    ASSERT_TRUE(lastShotStrength(s()));
+    EXPECT_NEAR(*lastShotStrength(s()), 28.8f, 1e-3f);
+    // Read after the release frame: at most one physics step of damping has acted since.
+    Vec2 p = momentum(unit);
+    EXPECT_NEAR(p.x, 28.8f, 0.6f);
+    EXPECT_NEAR(p.y, 0, 1e-3f);
+
+    EXPECT_EQ(state().playerShoots, 1);
+    EXPECT_EQ(state().playerPasses, 0);
+    EXPECT_FALSE(state().canShoot);
+    EXPECT_TRUE(state().shootHappened);
+    EXPECT_FALSE(anyAimVisualDrawn(s()));
+    // The post-shot sequence hands the turn to the computer 1.1 s + 0.5 s later.
+    EXPECT_TRUE(s().runUntil([&] { return state().opponentsTurn; }, 2));
+}
+
+struct StrengthCase {
+    const char* name;
+    float pull;
+    float strength;
+    bool countsAsShot;
+};
+
+TEST_F(AimingTest, StrengthIsCappedAndReducedFromForty) {
+    const StrengthCase cases[] = {
+        {"short shot is a pass", 1.5f, 21.6f, false},
+        {"at the cap: 43.2 reduced", 3, 36.72f, true},
+        {"beyond the cap: same as the cap", 5, 36.72f, true},
+        {"39.6 is kept", 2.75f, 39.6f, true},
+        {"40.32 is reduced to 85 %", 2.8f, 34.272f, true},
+    };
+    for (const StrengthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        startMatch();
+        s().drag("PlayerUnit-4", 0, -c.pull, kDragSeconds);
+        ASSERT_TRUE(lastShotStrength(s()));
+        EXPECT_NEAR(*lastShotStrength(s()), c.strength, 2e-3f);
+        EXPECT_NEAR(momentum(s().object("PlayerUnit-4")).y, c.strength, 0.03f * c.strength);
+        EXPECT_EQ(state().playerShoots, c.countsAsShot ? 1 : 0);
+        EXPECT_EQ(state().playerPasses, c.countsAsShot ? 0 : 1);
+    }
+}
+
+TEST_F(AimingTest, SecondReleaseInTheSameTurnDoesNothing) {
+    startMatch();
+    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+    s().holdDrag("PlayerUnit-5", -2, 0, kDragSeconds);
+    EXPECT_FALSE(anyAimVisualDrawn(s()));
+    s().release(s().screenPointOf(s().object("PlayerUnit-5").position() + Vec3{-2, 0, 0}));
+
+    EXPECT_EQ(shotsLogged(), 1);
+    EXPECT_EQ(state().playerShoots + state().playerPasses, 1);
+    Vec2 still = momentum(s().object("PlayerUnit-5"));
+    EXPECT_EQ(still.x, 0);
+    EXPECT_EQ(still.y, 0);
+}
+
+TEST_F(AimingTest, TwoPlayersEachFlickOnlyOnTheirOwnTurnWithTheirOwnTeamPower) {
+    startMatch(1);
+    ASSERT_TRUE(state().playersTurn);
+
+    // The second side's unit pressed on the first side's turn: nothing shows, nothing moves.
+    s().holdDrag("Player2Unit-4", 2, 0, kDragSeconds);
+    EXPECT_FALSE(anyAimVisualDrawn(s()));
+    s().release(s().screenPointOf(s().object("Player2Unit-4").position() + Vec3{2, 0, 0}));
+    EXPECT_EQ(shotsLogged(), 0);
+    EXPECT_TRUE(state().canShoot);
+
+    s().drag("PlayerUnit-4", 2, 0, kDragSeconds);
+    ASSERT_TRUE(s().runUntil([&] { return state().opponentsTurn; }, 2));
+    EXPECT_TRUE(state().canShoot);
+
+    s().drag("PlayerUnit-5", -2, 0, kDragSeconds);
+    EXPECT_EQ(shotsLogged(), 1);
+
+    // Power 10: 24 × (10 / 35 + 1).
+    s().drag("Player2Unit-4", 2, 0, kDragSeconds);
+    ASSERT_EQ(shotsLogged(), 2);
+    EXPECT_NEAR(*lastShotStrength(s()), 24.0f * (10.0f / 35 + 1), 1e-3f);
+    EXPECT_LT(momentum(s().object("Player2Unit-4")).x, 0);
+    EXPECT_EQ(state().playerShoots, 1);
+    EXPECT_EQ(state().opponentShoots, 1);
+    EXPECT_TRUE(state().shootHappened);
+}
+
+TEST_F(AimingTest, FanPointsAtThePullAndArrowAlongTheShot) {
+    const Vec2 pulls[] = {{-2, 0}, {1.5f, 1.5f}, {0, -2.5f}, {-1, 2}};
+    for (Vec2 pull : pulls) {
+        SCOPED_TRACE(testing::Message() << "pull " << pull.x << ", " << pull.y);
+        startMatch();
+        GameObject& unit = s().object("PlayerUnit-4");
+        Vec3 at = unit.position();
+        s().holdDrag("PlayerUnit-4", pull.x, pull.y, kDragSeconds);
+        ASSERT_TRUE(drawn(s(), "helperArrow") && drawn(s(), "shootCircle") && drawn(s(), "aimArrowBody"));
+
+        Vec3 towardsPointer = normalized(Vec3{pull.x, pull.y, 0});
+        EXPECT_GT(dot(artDirection(*s().scene().findWithTag("helperArrow")), towardsPointer), 0.999f);
+        EXPECT_GT(dot(artDirection(*s().scene().findWithTag("aimArrowBody")), -towardsPointer), 0.999f);
+
+        // Fan and circle sit just under the unit; the mirror marker lies ahead on the shot line.
+        Vec3 fanAt = s().scene().findWithTag("helperArrow")->position();
+        Vec3 circleAt = s().scene().findWithTag("shootCircle")->position();
+        EXPECT_NEAR(distance(fanAt, at + Vec3{0, 0, 0.03f}), 0, 1e-4f);
+        EXPECT_NEAR(distance(circleAt, at + Vec3{0, 0, 0.05f}), 0, 1e-4f);
+        Vec3 mirror = s().scene().findWithTag("mouseHelperEnd")->position();
+        EXPECT_NEAR(distance(mirror, at - Vec3{pull.x, pull.y, 0}), 0, 1e-3f);
+    }
+}
+
+TEST_F(AimingTest, PowerRingGrowsWithThePullUpToTheCap) {
+    startMatch();
+    auto ringSizeAfterPull = [&](float pull) {
+        s().holdDrag("PlayerUnit-4", -pull, 0, kDragSeconds);
+        float size = s().scene().findWithTag("shootCircle")->localScale().x;
+        cancelPull("PlayerUnit-4");
+        return size;
+    };
+    float small = ringSizeAfterPull(1);
+    float large = ringSizeAfterPull(2.5f);
+    float atCap = ringSizeAfterPull(3);
+    float beyond = ringSizeAfterPull(4.5f);
+    EXPECT_LT(small, large);
+    EXPECT_LT(large, atCap);
+    EXPECT_FLOAT_EQ(atCap, beyond);
+    EXPECT_EQ(shotsLogged(), 0);
+}
+
+TEST_F(AimingTest, SelectionRingsMarkTheSideOnTurn) {
+    startMatch();
+    auto ringShown = [&](const char* unit) { return s().object(unit).children().front()->renderer()->visible; };
+    EXPECT_TRUE(ringShown("PlayerUnit-1"));
+    EXPECT_FALSE(ringShown("Opponent-Player-1"));
+    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+    ASSERT_TRUE(s().runUntil([&] { return state().opponentsTurn; }, 2));
+    s().frames(1);
+    EXPECT_FALSE(ringShown("PlayerUnit-1"));
+    EXPECT_TRUE(ringShown("Opponent-Player-1"));
+}
+
+}  // namespace
+}  // namespace tarvenia

@@ -1,0 +1,75 @@
+#pragma once
+// Stand-ins for the outside layers that remember every call, for tests to assert on.
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace tarvenia {
+
+class RecordingAds : public Ads {
+public:
+    std::vector<std::string> calls;
+    bool rewardedVideoCompletes = true;
+
+    void initialize() override { calls.push_back("initialize"); }
+    void showBanner(BannerPosition p) override {
+        calls.push_back(p == BannerPosition::Top ? "showBanner top" : "showBanner bottom");
+    }
+    void hideBanner() override { calls.push_back("hideBanner"); }
+    void showInterstitial() override { calls.push_back("showInterstitial"); }
+    void showRewardedVideo(std::function<void(bool)> done) override {
+        calls.push_back("showRewardedVideo");
+        if (done) done(rewardedVideoCompletes);
+    }
+    void setConsent(bool personalised) override {
+        calls.push_back(personalised ? "setConsent true" : "setConsent false");
+    }
+};
+
+class RecordingConsent : public Consent {
+public:
+    std::vector<std::string> calls;
+    ConsentError updateResult;
+    bool formAvailable = false;
+    bool consentRequired = false;
+
+    void requestInfoUpdate(bool underAge, std::function<void(ConsentError)> done) override {
+        calls.push_back(underAge ? "requestInfoUpdate underAge" : "requestInfoUpdate");
+        if (done) done(updateResult);
+    }
+    bool isFormAvailable() const override { return formAvailable; }
+    void loadForm(std::function<void(ConsentError)> done) override {
+        calls.push_back("loadForm");
+        if (done) done(std::nullopt);
+    }
+    bool isConsentRequired() const override { return consentRequired; }
+    void showForm(std::function<void(ConsentError)> dismissed) override {
+        calls.push_back("showForm");
+        if (dismissed) dismissed(std::nullopt);
+    }
+};
+
+class RecordingPush : public Push {
+public:
+    std::vector<std::string> calls;
+    bool granted = false;
+
+    bool initialize(const std::string& id) override {
+        calls.push_back("initialize " + id);
+        return true;
+    }
+    bool hasPermission(const std::string&) const override { return granted; }
+    void requestPermission(const std::string& permission) override { calls.push_back("requestPermission " + permission); }
+};
+
+class RecordingShell : public Shell {
+public:
+    std::vector<std::string> opened;
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,200 @@
+#include "support/scenario.h"
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/box2d/box2d_physics.h"
+#include "platform/sqlite/sqlite_prefs.h"
+#include "scenes/game_assets.h"
+#include "scenes/scene_catalog.h"
+
+namespace tarvenia {
+
+namespace {
+// Keeps every formatted log line for the test to read.
+class CapturingSink : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit CapturingSink(std::shared_ptr<std::vector<std::string>> lines) : lines_(std::move(lines)) {}
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        lines_->emplace_back(msg.payload.data(), msg.payload.size());
+    }
+    void flush_() override {}
+
+private:
+    std::shared_ptr<std::vector<std::string>> lines_;
+};
+
+// Drawing the art takes a while; every scenario of a test run shares one copy.
+const GameAssets& sharedAssets() {
+    static const std::unique_ptr<GameAssets> assets = [] {
+        std::string error;
+        auto made = makeGameAssets(error);
+        if (!made) ADD_FAILURE() << error;
+        return made ? std::move(made) : std::make_unique<GameAssets>();
+    }();
+    return *assets;
+}
+
+std::filesystem::path makeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarvenia-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary folder";
+    return pattern;
+}
+}  // namespace
+
+void ManualInput::poll(InputState& state, double, const Scene& scene) {
+    if (steps_.empty()) return;
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    step(state, scene);
+}
+
+Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vector<std::string>>()) {
+    dataDir_ = options.dataDir;
+    if (dataDir_.empty()) {
+        dataDir_ = makeTempDir();
+        ownsDataDir_ = true;
+    }
+    auto log = std::make_shared<spdlog::logger>("scenario", std::make_shared<CapturingSink>(lines_));
+    log->set_level(spdlog::level::debug);
+
+    std::string error;
+    auto backend = SqlitePrefsBackend::open(dataDir_, *log, error);
+    EXPECT_TRUE(backend) << error;
+
+    GameServices services;
+    services.prefs = backend ? std::make_unique<Prefs>(std::move(backend)) : std::make_unique<Prefs>();
+    services.physics = [] { return makeBox2dWorld(); };
+    auto input = std::make_unique<ManualInput>();
+    input_ = input.get();
+    services.input = std::move(input);
+    auto audio = std::make_unique<SilentAudio>();
+    audio_ = audio.get();
+    services.audio = std::move(audio);
+    auto ads = std::make_unique<RecordingAds>();
+    ads_ = ads.get();
+    services.ads = std::move(ads);
+    auto consent = std::make_unique<RecordingConsent>();
+    consent_ = consent.get();
+    services.consent = std::move(consent);
+    auto push = std::make_unique<RecordingPush>();
+    push_ = push.get();
+    services.push = std::move(push);
+    auto shell = std::make_unique<RecordingShell>();
+    shell_ = shell.get();
+    services.shell = std::move(shell);
+
+    game_ = std::make_unique<Game>(std::move(services), log, options.seed);
+    installGameAssets(*game_, sharedAssets());
+    if (options.gameScenes) registerGameScenes(game_->catalog());
+    for (const auto& [key, value] : options.intPrefs) game_->prefs().setInt(key, value);
+    for (const auto& [key, value] : options.stringPrefs) game_->prefs().setString(key, value);
+    game_->prefs().commit();
+}
+
+Scenario::~Scenario() {
+    game_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void Scenario::addScene(const std::string& name, SceneBuilder builder) { game_->catalog().add(name, std::move(builder)); }
+
+void Scenario::start(const std::string& name) { ASSERT_TRUE(game_->start(name)) << "no scene " << name; }
+
+void Scenario::frames(int n) {
+    for (int i = 0; i < n; ++i) game_->frame(kFrame);
+}
+
+void Scenario::seconds(double s) { frames(int(std::lround(s / kFrame))); }
+
+bool Scenario::runUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i < int(maxSeconds / kFrame); ++i) {
+        if (done()) return true;
+        frames(1);
+    }
+    return done();
+}
+
+Vec2 Scenario::screenPointOf(Vec3 world) const {
+    auto s = game_->scene()->camera().worldToScreen(world);
+    return s ? Vec2{s->x, s->y} : Vec2{-1, -1};
+}
+
+void Scenario::queueAndRun(ManualInput::Step step) {
+    input_->queue(std::move(step));
+    frames(1);
+}
+
+void Scenario::press(Vec2 p) {
+    queueAndRun([p](InputState& s, const Scene&) { s.pressPrimary(p); });
+}
+void Scenario::move(Vec2 p) {
+    queueAndRun([p](InputState& s, const Scene&) { s.movePointer(p); });
+}
+void Scenario::release(Vec2 p) {
+    queueAndRun([p](InputState& s, const Scene&) { s.releasePrimary(p); });
+}
+
+void Scenario::tapScreen(Vec2 p) {
+    press(p);
+    release(p);
+}
+
+void Scenario::tapObject(const std::string& name) { tapScreen(screenPointOf(object(name).position())); }
+
+void Scenario::holdDrag(const std::string& name, float dx, float dy, double seconds) {
+    Vec3 start = object(name).position();
+    press(screenPointOf(start));
+    int steps = std::max(1, int(std::lround(seconds / kFrame)));
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        move(screenPointOf(start + Vec3{dx * t, dy * t, 0}));
+    }
+}
+
+void Scenario::drag(const std::string& name, float dx, float dy, double seconds) {
+    Vec3 end = object(name).position() + Vec3{dx, dy, 0};
+    holdDrag(name, dx, dy, seconds);
+    release(screenPointOf(end));
+}
+
+void Scenario::touch(int id, Vec2 p, TouchPhase phase) {
+    queueAndRun([=](InputState& s, const Scene&) { s.touch(id, p, phase); });
+}
+
+void Scenario::key(KeyCode k) {
+    queueAndRun([k](InputState& s, const Scene&) {
+        s.pressKey(k);
+        s.releaseKey(k);
+    });
+}
+
+GameObject& Scenario::object(const std::string& name) const {
+    GameObject* o = game_->scene()->findAny(name);
+    // GoogleTest reports the exception as a failure of the test that asked.
+    if (!o) throw std::runtime_error("no object named " + name);
+    return *o;
+}
+
+std::vector<std::string> Scenario::logLines() const { return *lines_; }
+
+bool Scenario::logged(const std::string& text) const { return countLogged(text) > 0; }
+
+int Scenario::countLogged(const std::string& text) const {
+    int n = 0;
+    for (const auto& l : *lines_)
+        if (l.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace tarvenia

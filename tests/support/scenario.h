@@ -1,0 +1,96 @@
+#pragma once
+// The scenario harness: a real game (real scenes, Box2D, SQLite in a temporary folder) on
+// the headless backend, driven frame by frame with taps, drags and keys like a player.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/game.h"
+#include "platform/headless/silent_audio.h"
+#include "support/recording_services.h"
+
+namespace tarvenia {
+
+// Input queued by the test, applied one step per frame.
+class ManualInput : public InputSource {
+public:
+    using Step = std::function<void(InputState&, const Scene&)>;
+    void poll(InputState& state, double, const Scene& scene) override;
+    void queue(Step step) { steps_.push_back(std::move(step)); }
+    bool idle() const { return steps_.empty(); }
+
+private:
+    std::deque<Step> steps_;
+};
+
+struct ScenarioOptions {
+    std::vector<std::pair<std::string, int>> intPrefs;  // written before the first scene loads
+    std::vector<std::pair<std::string, std::string>> stringPrefs;
+    std::uint64_t seed = 1;
+    bool gameScenes = true;                 // register the game's own scenes
+    std::filesystem::path dataDir;          // empty: a fresh temporary folder
+};
+
+class Scenario {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit Scenario(ScenarioOptions options = {});
+    ~Scenario();
+
+    void addScene(const std::string& name, SceneBuilder builder);
+    // Loads the scene now; fails the test when it does not exist.
+    void start(const std::string& name);
+
+    Game& game() { return *game_; }
+    Scene& scene() { return *game_->scene(); }
+    Prefs& prefs() { return game_->prefs(); }
+    SilentAudio& audio() { return *audio_; }
+    RecordingAds& ads() { return *ads_; }
+    RecordingConsent& consent() { return *consent_; }
+    RecordingPush& push() { return *push_; }
+    RecordingShell& shell() { return *shell_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    void frames(int n = 1);
+    void seconds(double s);
+    // Runs frames until `done` or the time runs out; returns whether `done` came true.
+    bool runUntil(const std::function<bool()>& done, double maxSeconds);
+
+    // Input, each taking the frames it needs (a tap presses in one frame and lifts in the next).
+    Vec2 screenPointOf(Vec3 world) const;
+    void tapScreen(Vec2 point);
+    void tapObject(const std::string& name);
+    void press(Vec2 point);
+    void move(Vec2 point);
+    void release(Vec2 point);
+    // Presses the object, pulls by (dx, dy) field units over `seconds` and lets go.
+    void drag(const std::string& name, float dx, float dy, double seconds);
+    void holdDrag(const std::string& name, float dx, float dy, double seconds);  // no release
+    void touch(int id, Vec2 point, TouchPhase phase);
+    void key(KeyCode key);
+
+    GameObject& object(const std::string& name) const;
+    std::vector<std::string> logLines() const;
+    bool logged(const std::string& text) const;
+    int countLogged(const std::string& text) const;
+
+private:
+    void queueAndRun(ManualInput::Step step);
+
+    std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
+    std::shared_ptr<std::vector<std::string>> lines_;
+    ManualInput* input_ = nullptr;
+    SilentAudio* audio_ = nullptr;
+    RecordingAds* ads_ = nullptr;
+    RecordingConsent* consent_ = nullptr;
+    RecordingPush* push_ = nullptr;
+    RecordingShell* shell_ = nullptr;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace tarvenia

@@ -1,0 +1,199 @@
+// Placement of both sides in a real match scene: names, numbers, badges and the glides into a
+// formation or onto a penalty spot.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "match/match_state.h"
+#include "play/ball_manager.h"
+#include "play/player_controller.h"
+#include "support/scenario.h"
+#include "teams/formation_manager.h"
+#include "teams/player_ai.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr const char* kMatch = "GameLeague_1";
+constexpr int kFramesPerSecond = 60;
+
+std::vector<std::string> badgeList(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("badge-" + std::to_string(i));
+    return names;
+}
+
+// A match scene with a known badge list, loaded but not yet advanced by a frame.
+struct Match {
+    explicit Match(ScenarioOptions options, int badges = 52) : s(std::move(options)) {
+        s.game().state<GlobalConfigData>().availableTeams = badgeList(badges);
+        s.start(kMatch);
+    }
+    GameObject& unit(const std::string& prefix, int number) { return s.object(prefix + std::to_string(number)); }
+    PlayerAI& playerAI() { return *s.object("PlayerAI").getBehaviour<PlayerAI>(); }
+    Scenario s;
+};
+
+ScenarioOptions withPrefs(std::vector<std::pair<std::string, int>> prefs) {
+    ScenarioOptions o;
+    o.intPrefs = std::move(prefs);
+    return o;
+}
+
+void expectAt(const GameObject& unit, Vec3 spot) {
+    SCOPED_TRACE(unit.name());
+    Vec3 p = unit.position();
+    EXPECT_EQ(p.x, spot.x);
+    EXPECT_EQ(p.y, spot.y);
+    EXPECT_EQ(p.z, spot.z);
+}
+
+Vec3 mirroredSpot(int formation, int unitIndex, float xSign) {
+    Vec3 spot = FormationManager::getPositionInFormation(formation, unitIndex);
+    return {spot.x * xSign, spot.y, spot.z};
+}
+
+TEST(TeamPlacement, UnitsAreNamedNumberedAndWearTheirTeamsBadge) {
+    Match vsComputer(withPrefs({{"PlayerFlag", 7}, {"OpponentFlag", 12}}));
+    Match twoPlayers(withPrefs({{"GameMode", 1}, {"PlayerFlag", 4}, {"Player2Flag", 30}}));
+    for (int n = 1; n <= 5; ++n) {
+        GameObject& first = vsComputer.unit("PlayerUnit-", n);
+        EXPECT_EQ(first.getBehaviour<playerController>()->unitIndex, n);
+        EXPECT_EQ(first.renderer()->picture, "badge-7");
+        GameObject& computer = vsComputer.unit("Opponent-Player-", n);
+        EXPECT_EQ(computer.getBehaviour<OpponentUnitController>()->unitIndex, n);
+        EXPECT_EQ(computer.renderer()->picture, "badge-12");
+        GameObject& second = twoPlayers.unit("Player2Unit-", n);
+        EXPECT_EQ(second.getBehaviour<playerController>()->unitIndex, n);
+        EXPECT_EQ(second.renderer()->picture, "badge-30");
+        EXPECT_EQ(twoPlayers.unit("PlayerUnit-", n).renderer()->picture, "badge-4");
+    }
+    // Each mode leaves the absent side's units unnamed.
+    EXPECT_EQ(vsComputer.s.scene().findAny("Player2Unit-1"), nullptr);
+    EXPECT_EQ(twoPlayers.s.scene().findAny("Opponent-Player-1"), nullptr);
+}
+
+TEST(TeamPlacement, TeamIdWithoutABadgeFallsBackToTheFirstWithAWarning) {
+    struct Case {
+        const char* key;
+        int teamId;
+        const char* unit;
+    };
+    const Case cases[] = {{"PlayerFlag", -1, "PlayerUnit-1"},
+                          {"PlayerFlag", 3, "PlayerUnit-1"},  // one past the end of three badges
+                          {"OpponentFlag", 99, "Opponent-Player-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.teamId));
+        Match m(withPrefs({{c.key, c.teamId}}), 3);
+        EXPECT_EQ(m.s.object(c.unit).renderer()->picture, "badge-0");
+        EXPECT_TRUE(m.s.logged("No badge for team id " + std::to_string(c.teamId)));
+        m.s.seconds(1.1);  // the glide goes on to its end
+        EXPECT_TRUE(m.s.object(c.unit).colliderEnabled());
+    }
+}
+
+TEST(TeamPlacement, GlidesEndExactlyOnTheFormationSpotsMirroredForTheSecondSide) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> prefs;
+        const char* prefix;
+        int formation;
+        float xSign;
+    };
+    const Case cases[] = {
+        {"first side", {{"PlayerFormation", 3}}, "PlayerUnit-", 3, 1},
+        {"second human side", {{"GameMode", 1}, {"Player2Formation", 0}}, "Player2Unit-", 0, -1},
+        {"computer", {{"OpponentFormation", 2}}, "Opponent-Player-", 2, -1},
+        {"computer without a stored formation", {}, "Opponent-Player-", 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m(withPrefs(c.prefs));
+        m.s.seconds(1.1);
+        for (int i = 0; i < 5; ++i) expectAt(m.unit(c.prefix, i + 1), mirroredSpot(c.formation, i, c.xSign));
+    }
+    Match twoPlayers(withPrefs({{"GameMode", 1}}));
+    twoPlayers.s.seconds(1.1);
+    expectAt(twoPlayers.unit("PlayerUnit-", 1), {-15, -0.75f, -0.5f});
+    expectAt(twoPlayers.unit("Player2Unit-", 1), {15, -0.75f, -0.5f});
+    expectAt(twoPlayers.unit("Player2Unit-", 2), {10, 4.25f, -0.5f});
+}
+
+TEST(TeamPlacement, GlideEasesInWithCollidersOffUntilItHasEnded) {
+    Match m(withPrefs({{"GameMode", 1}}));
+    std::vector<GameObject*> units;
+    std::vector<Vec3> starts;
+    for (const char* prefix : {"PlayerUnit-", "Player2Unit-"})
+        for (int n = 1; n <= 5; ++n) {
+            units.push_back(&m.unit(prefix, n));
+            starts.push_back(units.back()->position());
+        }
+    m.s.frames(kFramesPerSecond / 2);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        SCOPED_TRACE(units[i]->name());
+        // Half the time is half the way: smoothstep(0.5) = 0.5.
+        float xSign = i < 5 ? 1.0f : -1.0f;
+        Vec3 spot = mirroredSpot(0, int(i % 5), xSign);
+        EXPECT_NEAR(units[i]->position().x, (starts[i].x + spot.x) / 2, 1e-3);
+        EXPECT_NEAR(units[i]->position().y, (starts[i].y + spot.y) / 2, 1e-3);
+        EXPECT_FALSE(units[i]->colliderEnabled());
+    }
+    m.s.frames(kFramesPerSecond / 2 + 1);
+    for (GameObject* unit : units) EXPECT_TRUE(unit->colliderEnabled()) << unit->name();
+}
+
+TEST(TeamPlacement, SlowGlideEndsOnTheFirstFrameAfterItsDuration) {
+    Match m(withPrefs({}));
+    m.s.seconds(1.5);
+    const std::vector<GameObject*>& team = m.playerAI().playerTeam;
+    // Speed 0.6: 1 / 0.6 s is 100 frames, the first of them the step inside the call.
+    m.playerAI().changeFormation(team, 4, 0.6f, 1);
+    m.s.frames(98);
+    EXPECT_NE(team[1]->position().x, mirroredSpot(4, 1, 1).x);
+    m.s.frames(1);
+    for (int i = 0; i < 5; ++i) expectAt(*team[std::size_t(i)], mirroredSpot(4, i, 1));
+    EXPECT_FALSE(team[0]->colliderEnabled());
+    m.s.frames(1);
+    for (GameObject* unit : team) EXPECT_TRUE(unit->colliderEnabled()) << unit->name();
+}
+
+TEST(TeamPlacement, ThreeUnitTeamUsesTheFirstThreeSpots) {
+    Match m(withPrefs({{"GamePlayersNumber", 2}, {"PlayerFormation", 4}, {"OpponentFormation", 1}}));
+    m.s.seconds(1.1);
+    for (int i = 0; i < 3; ++i) {
+        expectAt(m.unit("PlayerUnit-", i + 1), mirroredSpot(4, i, 1));
+        expectAt(m.unit("Opponent-Player-", i + 1), mirroredSpot(1, i, -1));
+    }
+    EXPECT_EQ(m.playerAI().playerTeam.size(), 3u);
+    EXPECT_EQ(m.s.scene().findAny("PlayerUnit-4"), nullptr);
+    EXPECT_EQ(m.s.scene().findAny("Opponent-Player-4"), nullptr);
+}
+
+TEST(TeamPlacement, PenaltyModeMovesOnlyTheFirstUnitAndKeepsItsDepth) {
+    Match m(withPrefs({{"IsPenalty", 1}}));
+    const MatchState& match = m.s.game().state<MatchState>();
+    // On its penalty spot, as a penalty scene lays it out, the ball is clear of the kicker's spot.
+    m.s.object("Ball").setPosition(match.penaltyKickBallPosition);
+    std::vector<Vec3> starts;
+    for (const char* prefix : {"PlayerUnit-", "Opponent-Player-"})
+        for (int n = 1; n <= 5; ++n) starts.push_back(m.unit(prefix, n).position());
+    m.s.seconds(1.1);
+    expectAt(m.unit("PlayerUnit-", 1), {match.playerDestination.x, match.playerDestination.y, starts[0].z});
+    expectAt(m.unit("Opponent-Player-", 1), {match.AIDestination.x, match.AIDestination.y, starts[5].z});
+    for (int n = 2; n <= 5; ++n) {
+        expectAt(m.unit("PlayerUnit-", n), starts[std::size_t(n - 1)]);
+        expectAt(m.unit("Opponent-Player-", n), starts[std::size_t(n + 4)]);
+    }
+    EXPECT_TRUE(m.s.logged("Opponent-Player-1 position is fixed."));
+
+    // The depth of the spot is ignored: the unit keeps its own.
+    GameObject& kicker = m.unit("PlayerUnit-", 1);
+    kicker.setPosition({0, -1, -0.3f});
+    m.playerAI().goToPosition(m.playerAI().playerTeam, {4, 2, -9}, 1);
+    m.s.seconds(1.1);
+    expectAt(kicker, {4, 2, -0.3f});
+}
+
+}  // namespace
+}  // namespace tarvenia
