@@ -77,7 +77,9 @@ Image drawAimArrow(int width, int height) {
     Color outline = hexColor(0x1d232b, 0.85f);
     draw(canvas, Grown<Capsule>{shaft, 2.5f}, outline);
     draw(canvas, Grown<Polygon>{head, 2.5f}, outline);
-    auto paint = [&](Point p) { return mix(hexColor(0xffffff), hexColor(0xffc93c), std::fabs(p.y - mid) / mid * 1.6f); };
+    auto paint = [&](Point p) {
+        return mix(hexColor(0xffffff), hexColor(0xffc93c), std::fabs(p.y - mid) / mid * 1.6f);
+    };
     draw(canvas, shaft, paint);
     draw(canvas, head, paint);
     return canvas.toImage();

@@ -6,9 +6,9 @@
 namespace tarvenia {
 
 inline constexpr int kSelectionRingSize = 128;
-inline constexpr int kAimFanSize = 256;       // square; the unit sits at the left-middle point
+inline constexpr int kAimFanSize = 256;  // square; the unit sits at the left-middle point
 inline constexpr int kPowerCircleSize = 256;
-inline constexpr int kAimArrowWidth = 256;    // the arrow points along +x, tail at the left edge
+inline constexpr int kAimArrowWidth = 256;  // the arrow points along +x, tail at the left edge
 inline constexpr int kAimArrowHeight = 112;
 
 // A glowing ring with a clear middle, drawn under a unit.

@@ -44,7 +44,8 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
     constexpr ResultEmblem kEmblems[] = {ResultEmblem::Win, ResultEmblem::Loss, ResultEmblem::Player1Win,
                                          ResultEmblem::Player2Win, ResultEmblem::Draw};
     for (size_t i = 0; i < art::kResultPictures.size(); ++i) {
-        jobs.push_back({art::kResultPictures[i], [emblem = kEmblems[i]] { return drawResultEmblem(emblem, kResultEmblemSize); }});
+        jobs.push_back(
+            {art::kResultPictures[i], [emblem = kEmblems[i]] { return drawResultEmblem(emblem, kResultEmblemSize); }});
     }
     for (const TeamInfo& team : teams) jobs.push_back({team.name, [&team] { return drawBadge(team, kBadgeSize); }});
     return jobs;

@@ -32,14 +32,27 @@ inline constexpr const char* kResultLoss = "result_loss";
 inline constexpr const char* kResultPlayer1Win = "result_player1_win";
 inline constexpr const char* kResultPlayer2Win = "result_player2_win";
 inline constexpr const char* kResultDraw = "result_draw";
-inline constexpr std::array kResultPictures{kResultWin, kResultLoss, kResultPlayer1Win, kResultPlayer2Win,
-                                            kResultDraw};
+inline constexpr std::array kResultPictures{kResultWin, kResultLoss, kResultPlayer1Win, kResultPlayer2Win, kResultDraw};
 
-inline constexpr std::array kPictures{kPitch,           kGoalNet,      kBall,          kSelectionRing,
-                                      kAimFan,          kPowerCircle,  kAimArrow,      kButtonPrimary,
-                                      kButtonSecondary, kButtonDanger, kPanel,         kTimeBarFill,
-                                      kTimeBarTrack,    kGoalBanner,   kResultWin,     kResultLoss,
-                                      kResultPlayer1Win, kResultPlayer2Win, kResultDraw};
+inline constexpr std::array kPictures{kPitch,
+                                      kGoalNet,
+                                      kBall,
+                                      kSelectionRing,
+                                      kAimFan,
+                                      kPowerCircle,
+                                      kAimArrow,
+                                      kButtonPrimary,
+                                      kButtonSecondary,
+                                      kButtonDanger,
+                                      kPanel,
+                                      kTimeBarFill,
+                                      kTimeBarTrack,
+                                      kGoalBanner,
+                                      kResultWin,
+                                      kResultLoss,
+                                      kResultPlayer1Win,
+                                      kResultPlayer2Win,
+                                      kResultDraw};
 
 // Sounds.
 inline constexpr const char* kStartWhistle = "whistle_start";

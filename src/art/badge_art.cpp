@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "art/art_shading.h"
 #include "art/flag_patterns.h"
 #include "art/raster.h"
 

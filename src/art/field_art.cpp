@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "art/art_shading.h"
 #include "art/raster.h"
 
 namespace tarvenia {
@@ -76,8 +75,7 @@ void markLine(Canvas& canvas, float x0, float y0, float x1, float y1) {
 
 // Draws a circle of the markings, kept to the part on `keep` (a box in field units).
 void markArc(Canvas& canvas, float x, float y, float radius, Box keep) {
-    draw(canvas, Overlap<Ring, Box>{{toPixel(x, y), toPixels(radius), toPixels(kLineHalfWidth)}, keep},
-         kLineColour);
+    draw(canvas, Overlap<Ring, Box>{{toPixel(x, y), toPixels(radius), toPixels(kLineHalfWidth)}, keep}, kLineColour);
 }
 
 void paintGrass(Canvas& canvas) {
@@ -115,7 +113,8 @@ void paintMarkings(Canvas& canvas) {
         float spotX = goalLine - side * kPenaltySpotDistance;
         draw(canvas, Disc{toPixel(spotX, kMiddleY), toPixels(kSpotRadius)}, kLineColour);
         float boxFront = goalLine - side * kPenaltyDepth;
-        Box beyondBox = side < 0 ? fieldBox(boxFront, kLineTop, 0, kLineBottom) : fieldBox(0, kLineTop, boxFront, kLineBottom);
+        Box beyondBox =
+            side < 0 ? fieldBox(boxFront, kLineTop, 0, kLineBottom) : fieldBox(0, kLineTop, boxFront, kLineBottom);
         markArc(canvas, spotX, kMiddleY, kPenaltyArcRadius, beyondBox);
         for (float cornerY : {kLineTop, kLineBottom}) markArc(canvas, goalLine, cornerY, kCornerArcRadius, inside);
     }
@@ -140,7 +139,8 @@ void paintRail(Canvas& canvas) {
         return mix(kWoodDark, kWoodLight, 0.5f * grain + 0.3f * streaks + 0.25f * fine - 0.05f);
     });
     draw(canvas, Overlap<Rail, Grown<Box>>{rail, {rail.grass, 2}}, hexColor(0xffe2b8, 0.3f));
-    draw(canvas, Overlap<Rail, Cut<Box, Grown<Box>>>{rail, {rail.outer, {rail.outer, -1.5f}}}, hexColor(0x1c0f07, 0.85f));
+    draw(canvas, Overlap<Rail, Cut<Box, Grown<Box>>>{rail, {rail.outer, {rail.outer, -1.5f}}},
+         hexColor(0x1c0f07, 0.85f));
 }
 
 }  // namespace

@@ -52,8 +52,11 @@ private:
 void bands(FlagPainter& f, int count, bool vertical) {
     for (int i = 0; i < count; ++i) {
         float from = float(i) / float(count), to = float(i + 1) / float(count);
-        if (vertical) f.rect(from, 0, to, 1, size_t(i));
-        else f.rect(0, from, 1, to, size_t(i));
+        if (vertical) {
+            f.rect(from, 0, to, 1, size_t(i));
+        } else {
+            f.rect(0, from, 1, to, size_t(i));
+        }
     }
 }
 
@@ -113,8 +116,11 @@ void canton(FlagPainter& f) {
 
 void hoistTriangle(FlagPainter& f) {
     size_t triangleColour = f.has(2) ? 2 : 1;
-    if (f.has(2)) bands(f, 2, false);
-    else f.fill(0);
+    if (f.has(2)) {
+        bands(f, 2, false);
+    } else {
+        f.fill(0);
+    }
     f.shape(f.polygon({{-0.1f, -0.1f}, {0.55f, 0.5f}, {-0.1f, 1.1f}}), triangleColour);
 }
 
@@ -161,7 +167,12 @@ constexpr PatternEntry kPatterns[] = {
     {"horizontal-bicolour", {2, 2}, [](FlagPainter& f) { bands(f, 2, false); }},
     {"horizontal-triband", {2, 3}, horizontalTriband},
     {"nordic-cross", {2, 3}, nordicCross},
-    {"cross", {2, 2}, [](FlagPainter& f) { f.fill(0); centredCross(f, 0.5f, kBarWidth, 1); }},
+    {"cross",
+     {2, 2},
+     [](FlagPainter& f) {
+         f.fill(0);
+         centredCross(f, 0.5f, kBarWidth, 1);
+     }},
     {"plus",
      {2, 2},
      [](FlagPainter& f) {
@@ -169,8 +180,18 @@ constexpr PatternEntry kPatterns[] = {
          f.rect(0.4f, 0.2f, 0.6f, 0.8f, 1);
          f.rect(0.2f, 0.4f, 0.8f, 0.6f, 1);
      }},
-    {"centred-disc", {2, 2}, [](FlagPainter& f) { f.fill(0); f.shape(Disc{f.at(0.5f, 0.5f), f.units(0.28f)}, 1); }},
-    {"centred-star", {2, 2}, [](FlagPainter& f) { f.fill(0); fivePointStar(f, {0.5f, 0.53f}, 0.33f, -kPi / 2, 1); }},
+    {"centred-disc",
+     {2, 2},
+     [](FlagPainter& f) {
+         f.fill(0);
+         f.shape(Disc{f.at(0.5f, 0.5f), f.units(0.28f)}, 1);
+     }},
+    {"centred-star",
+     {2, 2},
+     [](FlagPainter& f) {
+         f.fill(0);
+         fivePointStar(f, {0.5f, 0.53f}, 0.33f, -kPi / 2, 1);
+     }},
     {"crescent", {2, 2}, crescent},
     {"diagonal", {2, 3}, diagonal},
     {"saltire", {2, 3}, saltire},
@@ -206,8 +227,11 @@ void paintFlag(Canvas& canvas, std::string_view pattern, const std::vector<Color
     if (colours.empty()) return;
     FlagPainter painter(canvas, colours);
     const PatternEntry* entry = findPattern(pattern);
-    if (entry) entry->paint(painter);
-    else painter.fill(0);
+    if (entry) {
+        entry->paint(painter);
+    } else {
+        painter.fill(0);
+    }
 }
 
 }  // namespace tarvenia

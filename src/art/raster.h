@@ -33,9 +33,7 @@ struct Disc {
     Point centre;
     float radius;
     float distance(Point p) const { return length(p - centre) - radius; }
-    Bounds bounds() const {
-        return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
-    }
+    Bounds bounds() const { return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}; }
 };
 
 struct Ring {
@@ -70,8 +68,8 @@ struct Capsule {
     float halfWidth;
     float distance(Point p) const;
     Bounds bounds() const {
-        return {std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth,
-                std::max(a.x, b.x) + halfWidth, std::max(a.y, b.y) + halfWidth};
+        return {std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
+                std::max(a.y, b.y) + halfWidth};
     }
 };
 
@@ -155,9 +153,7 @@ private:
 };
 
 // Coverage of a pixel whose centre lies `distance` from an edge, over a transition `feather` px wide.
-inline float coverage(float distance, float feather) {
-    return std::clamp(0.5f - distance / feather, 0.0f, 1.0f);
-}
+inline float coverage(float distance, float feather) { return std::clamp(0.5f - distance / feather, 0.0f, 1.0f); }
 
 // Paints `shape` with a colour or with a function of the pixel centre returning one. A feather
 // above 1 softens the edge (glows, shadows).
@@ -203,5 +199,9 @@ void clipTo(Canvas& canvas, const Shape& shape) {
         }
     }
 }
+
+// Lights the disc at `centre` like a shallow dome lit from the top-left: a soft highlight there
+// and a darker edge all round. Badges, ball and emblems share it, so they catch the same light.
+void shadeSphere(Canvas& canvas, Point centre, float radius, float highlightAlpha, float edgeShadeAlpha);
 
 }  // namespace tarvenia::raster

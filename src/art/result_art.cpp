@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "art/art_shading.h"
 #include "art/raster.h"
 
 namespace tarvenia {
@@ -26,14 +25,27 @@ const Color kSilverLight = hexColor(0xe8edf2), kSilverDark = hexColor(0x8995a3);
 MedalLook lookOf(ResultEmblem emblem) {
     switch (emblem) {
         case ResultEmblem::Loss:
-            return {kSilverLight, kSilverDark, hexColor(0x434b55), hexColor(0x59626d), hexColor(0xe8574a), Symbol::DownArrow, 0};
+            return {kSilverLight,
+                    kSilverDark,
+                    hexColor(0x434b55),
+                    hexColor(0x59626d),
+                    hexColor(0xe8574a),
+                    Symbol::DownArrow,
+                    0};
         case ResultEmblem::Player1Win:
             return {kGoldLight, kGoldDark, hexColor(0x2d68cf), hexColor(0x2456ad), kGoldLight, Symbol::Star, 1};
         case ResultEmblem::Player2Win:
             return {kGoldLight, kGoldDark, hexColor(0xd1402f), hexColor(0xa93024), kGoldLight, Symbol::Star, 2};
         case ResultEmblem::Draw:
-            return {kSilverLight, kSilverDark, hexColor(0x5a6a7b), hexColor(0x6f7f90), hexColor(0xf4f6f8), Symbol::Equals, 0};
-        case ResultEmblem::Win: break;
+            return {kSilverLight,
+                    kSilverDark,
+                    hexColor(0x5a6a7b),
+                    hexColor(0x6f7f90),
+                    hexColor(0xf4f6f8),
+                    Symbol::Equals,
+                    0};
+        case ResultEmblem::Win:
+            break;
     }
     return {kGoldLight, kGoldDark, hexColor(0xe9a920), hexColor(0x2f9a48), hexColor(0xfff6d0), Symbol::Star, 0};
 }
@@ -43,7 +55,8 @@ void drawRibbons(Canvas& canvas, Point centre, float radius, Color colour) {
         float top = centre.y + radius * 0.3f, bottom = centre.y + radius * 1.35f;
         float inner = centre.x + side * radius * 0.05f, outer = centre.x + side * radius * 0.62f;
         float notch = bottom - radius * 0.22f, middle = (inner + outer) / 2;
-        Polygon tail{{{inner, top}, {outer - side * radius * 0.2f, top}, {outer, bottom}, {middle, notch}, {inner, bottom}}};
+        Polygon tail{
+            {{inner, top}, {outer - side * radius * 0.2f, top}, {outer, bottom}, {middle, notch}, {inner, bottom}}};
         draw(canvas, Grown<Polygon>{tail, 2}, scaled(colour, 0.5f));
         draw(canvas, tail, colour);
     }
@@ -98,9 +111,8 @@ Image drawResultEmblem(ResultEmblem emblem, int size) {
     drawRibbons(canvas, centre, radius, look.ribbon);
     draw(canvas, Disc{centre + Point{0, size * 0.02f}, radius}, hexColor(0x000000, 0.35f), size * 0.04f);
     Point light = centre + Point{-radius, -radius};
-    draw(canvas, Disc{centre, radius}, [&](Point p) {
-        return mix(look.rimLight, look.rimDark, length(p - light) / (radius * 2.6f));
-    });
+    draw(canvas, Disc{centre, radius},
+         [&](Point p) { return mix(look.rimLight, look.rimDark, length(p - light) / (radius * 2.6f)); });
     float faceRadius = radius * 0.8f;
     draw(canvas, Ring{centre, faceRadius + 1, 2}, scaled(look.rimDark, 0.7f));
     draw(canvas, Disc{centre, faceRadius}, look.face);

@@ -15,13 +15,13 @@ using namespace dsp;
 
 constexpr float kChantPeak = 0.5f;  // chants run under the match, below the game's own sounds
 constexpr float kCheerPeak = 0.8f;
-constexpr float kChorusBaseHz = 196.0f;     // G3, where a stadium sings
-constexpr float kDetuneSemitones = 0.3f;    // singers' spread around the note
-constexpr float kTimingSpread = 0.04f;      // seconds early or late
-constexpr float kGlideSeconds = 0.03f;      // how fast a voice slides onto a new note
+constexpr float kChorusBaseHz = 196.0f;   // G3, where a stadium sings
+constexpr float kDetuneSemitones = 0.3f;  // singers' spread around the note
+constexpr float kTimingSpread = 0.04f;    // seconds early or late
+constexpr float kGlideSeconds = 0.03f;    // how fast a voice slides onto a new note
 constexpr float kVoiceBodyHz = 2500.0f;   // some of the raw voice under the vowel, for fullness
 constexpr float kCrowdTopHz = 4000.0f;    // a far crowd has no hiss above this
-constexpr int kControlSamples = 32;  // about 1.4 kHz: smooth enough for pitch, gain and vowel
+constexpr int kControlSamples = 32;       // about 1.4 kHz: smooth enough for pitch, gain and vowel
 
 struct Vowel {
     float f1, f2, f3;
@@ -66,7 +66,8 @@ public:
     }
 
 private:
-    std::array<Biquad, 3> bands_{Biquad::bandPass(kAh.f1, 6), Biquad::bandPass(kAh.f2, 9), Biquad::bandPass(kAh.f3, 12)};
+    std::array<Biquad, 3> bands_{Biquad::bandPass(kAh.f1, 6), Biquad::bandPass(kAh.f2, 9),
+                                 Biquad::bandPass(kAh.f3, 12)};
 };
 
 struct Voice {
@@ -77,8 +78,12 @@ struct Voice {
 };
 
 Voice randomVoice(float harmony, Noise& noise) {
-    Voice voice{{}, std::exp2(noise.uniform(-kDetuneSemitones, kDetuneSemitones) / 12), noise.uniform(-kTimingSpread, kTimingSpread),
-                noise.uniform(0, 1) < 0.3f ? 2.0f : 1.0f, noise.uniform(4.5f, 6.5f), harmony};
+    Voice voice{{},
+                std::exp2(noise.uniform(-kDetuneSemitones, kDetuneSemitones) / 12),
+                noise.uniform(-kTimingSpread, kTimingSpread),
+                noise.uniform(0, 1) < 0.3f ? 2.0f : 1.0f,
+                noise.uniform(4.5f, 6.5f),
+                harmony};
     voice.vibratoPhase = noise.uniform(0, kTwoPi);
     return voice;
 }
@@ -93,7 +98,8 @@ Buffer chorus(float seconds, int voices, const Score& score, const std::vector<f
     for (Voice& voice : singers) {
         for (size_t block = 0; block < out.size(); block += kControlSamples) {
             Sung sung = score(timeOf(block) - voice.delay);
-            float target = kChorusBaseHz * voice.octave * voice.detune * std::exp2((sung.semitones + voice.harmony) / 12);
+            float target =
+                kChorusBaseHz * voice.octave * voice.detune * std::exp2((sung.semitones + voice.harmony) / 12);
             voice.hz = voice.hz > 0 ? voice.hz + (target - voice.hz) * glide : target;
             for (int k = 0; k < kControlSamples; ++k) advancePhase(voice.vibratoPhase, voice.vibratoHz);
             float hz = voice.hz * (1 + 0.006f * std::sin(voice.vibratoPhase));
@@ -110,7 +116,8 @@ Buffer chorus(float seconds, int voices, const Score& score, const std::vector<f
     for (size_t i = 0; i < out.size(); ++i) {
         bool retune = i % kControlSamples == 0;
         float source = out[i];
-        out[i] = formants.process(source, retune ? score(timeOf(i)).vowel : Vowel{}, retune) + 0.2f * body.process(source);
+        out[i] =
+            formants.process(source, retune ? score(timeOf(i)).vowel : Vowel{}, retune) + 0.2f * body.process(source);
     }
     return normalized(std::move(out));
 }
@@ -136,7 +143,9 @@ Buffer claps(const std::vector<float>& times, float seconds, Noise& noise) {
         for (int c = 0; c < kClappers; ++c) {
             Buffer burst(samplesFor(0.09f));
             Biquad shape = Biquad::bandPass(noise.uniform(1100, 2000), 1.3f);
-            for (size_t i = 0; i < burst.size(); ++i) burst[i] = shape.process(noise.white()) * std::exp(-timeOf(i) / 0.022f);
+            for (size_t i = 0; i < burst.size(); ++i) {
+                burst[i] = shape.process(noise.white()) * std::exp(-timeOf(i) / 0.022f);
+            }
             mixInto(out, burst, std::max(0.0f, at + noise.uniform(-0.012f, 0.012f)), noise.uniform(0.6f, 1.0f));
         }
     }
@@ -166,9 +175,10 @@ Buffer fadeOut(Buffer buffer, float seconds) {
 
 Buffer singingChant(Noise& noise) {
     constexpr float seconds = 3.3f;
-    std::vector<Note> tune{{0.0f, 0.42f, 7, kOh},  {0.45f, 0.5f, 4, kEh},  {1.0f, 0.22f, 7, kOh}, {1.25f, 0.22f, 4, kEh},
-                           {1.5f, 0.22f, 7, kOh},  {1.75f, 0.22f, 4, kEh}, {2.0f, 0.3f, 5, kOh},  {2.35f, 0.8f, 2, kEh}};
-    Buffer out = chorus(seconds, 16, [&](float t) { return fromNotes(tune, t); }, {0, 0, 12}, noise);
+    std::vector<Note> tune{{0.0f, 0.42f, 7, kOh}, {0.45f, 0.5f, 4, kEh},  {1.0f, 0.22f, 7, kOh}, {1.25f, 0.22f, 4, kEh},
+                           {1.5f, 0.22f, 7, kOh}, {1.75f, 0.22f, 4, kEh}, {2.0f, 0.3f, 5, kOh},  {2.35f, 0.8f, 2, kEh}};
+    Score score = [&](float t) { return fromNotes(tune, t); };
+    Buffer out = chorus(seconds, 16, score, {0, 0, 12}, noise);
     mixInto(out, crowdBed(seconds, 0.4f, noise), 0, 0.25f);
     return fadeOut(std::move(out), 0.15f);
 }
@@ -181,7 +191,8 @@ Buffer clappingChant(Noise& noise) {
         for (float b : {0.0f, 2.0f}) drumTimes.push_back(bar + b * beat);
     }
     std::vector<Note> shouts{{4 * beat, 0.3f, 9, kEh}, {10 * beat, 0.45f, 9, kEh}};
-    Buffer out = chorus(seconds, 20, [&](float t) { return fromNotes(shouts, t); }, {0, 0, 12}, noise);
+    Score score = [&](float t) { return fromNotes(shouts, t); };
+    Buffer out = chorus(seconds, 20, score, {0, 0, 12}, noise);
     mixInto(out, claps(clapTimes, seconds, noise), 0, 0.8f);
     mixInto(out, drum(drumTimes, seconds), 0, 0.6f);
     mixInto(out, crowdBed(seconds, 0.4f, noise), 0, 0.15f);
@@ -197,7 +208,7 @@ Buffer oohAahChant(Noise& noise) {
     };
     Buffer out = chorus(seconds, 18, score, {0, 4, 7}, noise);
     mixInto(out, crowdBed(seconds, 0.3f, noise), 0, 0.2f);
-    return out;
+    return fadeOut(std::move(out), 0.3f);
 }
 
 }  // namespace
@@ -222,9 +233,12 @@ SoundClip synthGoalCheer() {
 SoundClip synthCrowdChant(int variant) {
     Noise noise(301 + std::uint32_t(variant));
     switch (variant) {
-        case 1: return toClip(art::kCrowdChant2, clappingChant(noise), kChantPeak);
-        case 2: return toClip(art::kCrowdChant3, oohAahChant(noise), kChantPeak);
-        default: return toClip(art::kCrowdChant1, singingChant(noise), kChantPeak);
+        case 1:
+            return toClip(art::kCrowdChant2, clappingChant(noise), kChantPeak);
+        case 2:
+            return toClip(art::kCrowdChant3, oohAahChant(noise), kChantPeak);
+        default:
+            return toClip(art::kCrowdChant1, singingChant(noise), kChantPeak);
     }
 }
 

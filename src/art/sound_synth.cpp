@@ -17,20 +17,22 @@ constexpr float kPeaWarbleHz = 31.0f;
 constexpr float kLongBlastSeconds = 0.95f;
 constexpr float kShortBlastSeconds = 0.28f;
 constexpr float kBlastGapSeconds = 0.16f;
+// Peak loudness of each clip: whistles and knocks carry over the crowd, the tap stays light.
 constexpr float kWhistlePeak = 0.75f;
 constexpr float kHitPeak = 0.85f;
 constexpr float kTapPeak = 0.6f;
 constexpr float kCoinsPeak = 0.7f;
 
 struct Partial {
-    float ratio;    // of the base frequency
+    float ratio;  // of the base frequency
     float gain;
     float seconds;  // time to fall to 1/e
 };
 
 Buffer whistleBlast(float seconds, Noise& noise) {
     Buffer out(samplesFor(seconds));
-    Biquad breath = Biquad::bandPass(kWhistleHz, 5), breathNarrow = Biquad::bandPass(kWhistleHz, 5);
+    // Breath through the whistle: noise around its tone, band-passed twice for steeper sides.
+    Biquad air = Biquad::bandPass(kWhistleHz, 5), airSteeper = Biquad::bandPass(kWhistleHz, 5);
     float phase = 0, warblePhase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         float t = timeOf(i);
@@ -38,8 +40,8 @@ Buffer whistleBlast(float seconds, Noise& noise) {
         float onsetBend = 1 - 0.05f * std::exp(-t / 0.03f);
         advancePhase(phase, kWhistleHz * onsetBend * (1 + 0.02f * warble));
         float tone = std::sin(phase) + 0.16f * std::sin(2 * phase) + 0.05f * std::sin(3 * phase);
-        float air = breathNarrow.process(breath.process(noise.white())) * 0.8f;
-        out[i] = envelope(t, 0.02f, 0.06f, seconds) * (tone * (0.8f + 0.2f * warble) + air);
+        float breath = airSteeper.process(air.process(noise.white())) * 0.8f;
+        out[i] = envelope(t, 0.02f, 0.06f, seconds) * (tone * (0.8f + 0.2f * warble) + breath);
     }
     return out;
 }
@@ -57,9 +59,17 @@ Buffer strike(float baseHz, std::initializer_list<Partial> partials, float secon
     Biquad clickShape = Biquad::highPass(2000);
     for (size_t i = 0; i < out.size(); ++i) {
         float t = timeOf(i);
-        out[i] = (out[i] + click * clickShape.process(noise.white()) * std::exp(-t / 0.002f)) * std::min(1.0f, t / 0.0005f);
+        out[i] =
+            (out[i] + click * clickShape.process(noise.white()) * std::exp(-t / 0.002f)) * std::min(1.0f, t / 0.0005f);
     }
     return out;
+}
+
+// One coin landing: a bright clink that rings for `ring` seconds.
+Buffer coinClink(float baseHz, float ring, Noise& noise) {
+    return strike(baseHz,
+                  {{1, 1, ring}, {1.47f, 0.5f, ring * 0.7f}, {2.09f, 0.6f, ring * 0.6f}, {2.9f, 0.3f, ring * 0.4f}},
+                  ring * 5, noise, 0.4f);
 }
 
 }  // namespace
@@ -99,8 +109,9 @@ SoundClip synthUnitBallHit() {
 // The ball on an aluminium post: a bright, slightly beating ping with inharmonic overtones.
 SoundClip synthPostHit() {
     Noise noise(104);
-    Buffer out = strike(1180, {{1, 1, 0.5f}, {1.007f, 0.6f, 0.45f}, {2.76f, 0.55f, 0.3f}, {5.4f, 0.3f, 0.16f}, {8.93f, 0.15f, 0.08f}},
-                        1.2f, noise, 0.6f);
+    Buffer out = strike(
+        1180, {{1, 1, 0.5f}, {1.007f, 0.6f, 0.45f}, {2.76f, 0.55f, 0.3f}, {5.4f, 0.3f, 0.16f}, {8.93f, 0.15f, 0.08f}},
+        1.2f, noise, 0.6f);
     return toClip(art::kPostHit, std::move(out), kHitPeak);
 }
 
@@ -110,7 +121,8 @@ SoundClip synthTap() {
     Biquad tick = Biquad::highPass(3000);
     for (size_t i = 0; i < out.size(); ++i) {
         float t = timeOf(i);
-        float tone = std::sin(kTwoPi * 1800 * t) * std::exp(-t / 0.007f) + 0.5f * std::sin(kTwoPi * 620 * t) * std::exp(-t / 0.012f);
+        float tone = std::sin(kTwoPi * 1800 * t) * std::exp(-t / 0.007f) +
+                     0.5f * std::sin(kTwoPi * 620 * t) * std::exp(-t / 0.012f);
         out[i] = tone * std::min(1.0f, t / 0.0005f) + 0.6f * tick.process(noise.white()) * std::exp(-t / 0.0015f);
     }
     return toClip(art::kTap, std::move(out), kTapPeak);
@@ -122,10 +134,8 @@ SoundClip synthCoins() {
     Buffer out;
     constexpr float kClinkTimes[] = {0.0f, 0.07f, 0.13f, 0.2f, 0.26f, 0.36f};
     for (float at : kClinkTimes) {
-        float base = noise.uniform(2500, 3500), ring = 0.08f + at * 0.5f;
-        mixInto(out, strike(base, {{1, 1, ring}, {1.47f, 0.5f, ring * 0.7f}, {2.09f, 0.6f, ring * 0.6f}, {2.9f, 0.3f, ring * 0.4f}}, ring * 5,
-                            noise, 0.4f),
-                at, 1.0f - at);
+        float baseHz = noise.uniform(2500, 3500);
+        mixInto(out, coinClink(baseHz, 0.08f + at * 0.5f, noise), at, 1.0f - at);
     }
     return toClip(art::kCoins, std::move(out), kCoinsPeak);
 }

@@ -36,7 +36,7 @@ bool parseColour(std::string_view word, Color& colour) {
     if (word.size() != 7 || word[0] != '#') return false;
     std::uint32_t rgb = 0;
     for (char c : word.substr(1)) {
-        int digit = (c >= '0' && c <= '9') ? c - '0'
+        int digit = (c >= '0' && c <= '9')   ? c - '0'
                     : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                              : -1;

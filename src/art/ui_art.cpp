@@ -12,6 +12,8 @@ namespace {
 using namespace raster;
 
 constexpr float kPi = std::numbers::pi_v<float>;
+const Color kBannerOutline = hexColor(0x3a0906);
+const Color kBannerTrim = hexColor(0xffd34a);  // gold stitching and stars on the red ribbon
 
 struct ButtonColours {
     Color top, bottom, border;
@@ -19,9 +21,12 @@ struct ButtonColours {
 
 ButtonColours buttonColours(ButtonStyle style) {
     switch (style) {
-        case ButtonStyle::Secondary: return {hexColor(0x6ea2ec), hexColor(0x3462b3), hexColor(0x1f3f78)};
-        case ButtonStyle::Danger: return {hexColor(0xf26d5e), hexColor(0xbf342a), hexColor(0x7e1f18)};
-        case ButtonStyle::Primary: break;
+        case ButtonStyle::Secondary:
+            return {hexColor(0x6ea2ec), hexColor(0x3462b3), hexColor(0x1f3f78)};
+        case ButtonStyle::Danger:
+            return {hexColor(0xf26d5e), hexColor(0xbf342a), hexColor(0x7e1f18)};
+        case ButtonStyle::Primary:
+            break;
     }
     return {hexColor(0x66d676), hexColor(0x2c9741), hexColor(0x1b642a)};
 }
@@ -34,9 +39,8 @@ auto verticalGradient(const Box& box, Color top, Color bottom) {
 // A soft light on the upper half of `box`, fading out towards its middle.
 void glaze(Canvas& canvas, const Box& box, float alpha) {
     Box upper{box.x0, box.y0, box.x1, box.y0 + (box.y1 - box.y0) * 0.5f};
-    draw(canvas, Overlap<Box, Box>{box, upper}, [=](Point p) {
-        return hexColor(0xffffff, alpha * (1 - (p.y - upper.y0) / (upper.y1 - upper.y0)));
-    });
+    draw(canvas, Overlap<Box, Box>{box, upper},
+         [=](Point p) { return hexColor(0xffffff, alpha * (1 - (p.y - upper.y0) / (upper.y1 - upper.y0))); });
 }
 
 // Short dashes along a horizontal line, like stitching on a ribbon.
@@ -48,7 +52,21 @@ void stitchLine(Canvas& canvas, float x0, float x1, float y, Color colour) {
 // A ribbon tail behind the banner's end: a band with a notch cut into its outer end.
 Polygon ribbonTail(float outerX, float innerX, float top, float bottom) {
     float notch = (innerX - outerX) * 0.3f;
-    return Polygon{{{outerX, top}, {innerX, top}, {innerX, bottom}, {outerX, bottom}, {outerX + notch, (top + bottom) / 2}}};
+    return Polygon{
+        {{outerX, top}, {innerX, top}, {innerX, bottom}, {outerX, bottom}, {outerX + notch, (top + bottom) / 2}}};
+}
+
+// The two tails hang lower than the band and reach under its ends, where a dark fold joins them.
+void paintBannerTails(Canvas& canvas, const Box& band, float tailTop, float tailBottom) {
+    float w = float(canvas.width()), reach = band.x0 * 0.95f;
+    Color tail = hexColor(0xa3221a);
+    for (auto [outer, inner, bandEnd] :
+         {std::array{2.0f, band.x0 + reach, band.x0}, std::array{w - 2, band.x1 - reach, band.x1}}) {
+        Polygon piece = ribbonTail(outer, inner, tailTop, tailBottom);
+        draw(canvas, Grown<Polygon>{piece, 2}, kBannerOutline);
+        draw(canvas, piece, verticalGradient(Box{0, tailTop, w, tailBottom}, tail, scaled(tail, 0.75f)));
+        draw(canvas, Polygon{{{bandEnd, band.y1}, {inner, band.y1}, {inner, tailBottom}}}, hexColor(0x5e100b));
+    }
 }
 
 }  // namespace
@@ -101,24 +119,18 @@ Image drawTimeBarTrack(int width, int height) {
 Image drawGoalBanner(int width, int height) {
     Canvas canvas(width, height);
     float w = float(width), h = float(height);
-    float bandTop = h * 0.08f, bandBottom = h * 0.72f, tailTop = h * 0.27f, tailBottom = h * 0.92f;
-    float bandInset = w * 0.085f, tailInner = w * 0.165f;
-    Color tail = hexColor(0xa3221a), fold = hexColor(0x5e100b), trim = hexColor(0xffd34a);
-    for (auto [outer, inner, foldEdge] : {std::array{2.0f, tailInner, bandInset}, std::array{w - 2, w - tailInner, w - bandInset}}) {
-        Polygon piece = ribbonTail(outer, inner, tailTop, tailBottom);
-        draw(canvas, Grown<Polygon>{piece, 2}, hexColor(0x3a0906));
-        draw(canvas, piece, verticalGradient(Box{0, tailTop, w, tailBottom}, tail, scaled(tail, 0.75f)));
-        draw(canvas, Polygon{{{foldEdge, bandBottom}, {inner, bandBottom}, {inner, tailBottom}}}, fold);
-    }
-    Box band{bandInset, bandTop, w - bandInset, bandBottom, h * 0.04f};
+    Box band{w * 0.085f, h * 0.08f, w * (1 - 0.085f), h * 0.72f, h * 0.04f};
+    paintBannerTails(canvas, band, h * 0.27f, h * 0.92f);
     draw(canvas, Box{band.x0, band.y0 + h * 0.05f, band.x1, band.y1 + h * 0.05f}, hexColor(0x000000, 0.3f), h * 0.06f);
-    draw(canvas, Grown<Box>{band, 2}, hexColor(0x3a0906));
+    draw(canvas, Grown<Box>{band, 2}, kBannerOutline);
     draw(canvas, band, verticalGradient(band, hexColor(0xf04a36), hexColor(0xb3211a)));
     float trimInset = h * 0.07f;
-    for (float y : {band.y0 + trimInset, band.y1 - trimInset}) stitchLine(canvas, band.x0 + 10, band.x1 - 10, y, trim);
+    for (float y : {band.y0 + trimInset, band.y1 - trimInset}) {
+        stitchLine(canvas, band.x0 + 10, band.x1 - 10, y, kBannerTrim);
+    }
     glaze(canvas, band, 0.25f);
     for (float x : {band.x0 + h * 0.3f, band.x1 - h * 0.3f}) {
-        draw(canvas, star({x, (band.y0 + band.y1) / 2}, h * 0.13f, h * 0.055f, 5, -kPi / 2), trim);
+        draw(canvas, star({x, (band.y0 + band.y1) / 2}, h * 0.13f, h * 0.055f, 5, -kPi / 2), kBannerTrim);
     }
     return canvas.toImage();
 }

@@ -138,7 +138,7 @@ void GlobalGameManager::handleTournamentDraw() {
 
     bool wasExtraTime = prefs.getInt(keys::extratimeNumber) == kIsExtraTime;
     setShown(BntExtraTime, !wasExtraTime);
-    setShown(BtnPenalty, true);
+    setShown(BtnPenalty, wasExtraTime);
     if (wasExtraTime)
         prefs.remove(keys::extratimeNumber);
     else

@@ -2,6 +2,7 @@
 
 #include "art/art_names.h"
 #include "match/global_game_manager.h"
+#include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
 #include "teams/opponent_ai.h"
 #include "teams/player_ai.h"
@@ -29,6 +30,8 @@ std::string matchSceneName(int league) { return "GameLeague_" + std::to_string(l
 
 void buildMatchScene(Scene& scene, int league) {
     using namespace match_layout;
+    // A match started straight from the command line has no configured badge list yet.
+    availableTeamPictures(scene.game());
     Camera& camera = scene.camera();
     camera.orthographic = true;
     camera.orthographicSize = kViewHalfHeight;

@@ -104,15 +104,20 @@ struct RoundPicture {
 };
 
 TEST_F(LoadedArt, RoundPicturesHaveClearCorners) {
-    for (RoundPicture round : {RoundPicture{art::kBall, false}, {art::kSelectionRing, true}, {art::kPowerCircle, false},
-                               {art::kResultWin, false}, {art::kResultDraw, false}}) {
+    for (RoundPicture round : {RoundPicture{art::kBall, false},
+                               {art::kSelectionRing, true},
+                               {art::kPowerCircle, false},
+                               {art::kResultWin, false},
+                               {art::kResultDraw, false}}) {
         const Image& image = picture(round.name);
         EXPECT_EQ(image.width, image.height) << round.name;
         EXPECT_EQ(alphaOf(image.at(0, 0)), 0) << round.name;
         EXPECT_EQ(alphaOf(image.at(image.width - 1, 0)), 0) << round.name;
         int middle = alphaOf(image.at(image.width / 2, image.height / 2));
-        if (round.clearMiddle) EXPECT_EQ(middle, 0) << round.name;
-        else EXPECT_GT(middle, 0) << round.name;
+        if (round.clearMiddle)
+            EXPECT_EQ(middle, 0) << round.name;
+        else
+            EXPECT_GT(middle, 0) << round.name;
     }
 }
 

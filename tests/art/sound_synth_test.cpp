@@ -17,8 +17,8 @@ struct Expected {
 };
 
 const std::map<std::string, Expected> kExpected{
-    {art::kStartWhistle, {0.5f, 1.5f}}, {art::kEndWhistle, {1.5f, 3.0f}}, {art::kUnitBallHit, {0.05f, 0.4f}},
-    {art::kPostHit, {0.4f, 1.6f}},      {art::kGoalCheer, {1.8f, 3.0f}},  {art::kCrowdChant1, {2.0f, 4.0f}},
+    {art::kStartWhistle, {0.5f, 1.5f}}, {art::kEndWhistle, {1.5f, 3.0f}},  {art::kUnitBallHit, {0.05f, 0.4f}},
+    {art::kPostHit, {0.4f, 1.6f}},      {art::kGoalCheer, {1.8f, 3.0f}},   {art::kCrowdChant1, {2.0f, 4.0f}},
     {art::kCrowdChant2, {2.0f, 4.0f}},  {art::kCrowdChant3, {2.0f, 4.0f}}, {art::kTap, {0.02f, 0.15f}},
     {art::kCoins, {0.3f, 2.0f}},
 };

@@ -21,6 +21,7 @@ constexpr const char* kMatch = "GameLeague_1";
 constexpr double kKickOffSettled = 2;         // the teams are in place and the player has the turn
 constexpr double kGoalSequenceSeconds = 4.75;  // banner in, rest, banner out, trail, kick-off wait
 constexpr Vec3 kInsideOpponentGoal{16.8f, -1, -0.5f};
+constexpr Vec3 kInsidePlayerGoal{-16.8f, -1, -0.5f};
 constexpr Vec2 kKickOffSpot{0, -0.81f};
 constexpr Vec2 kPenaltyBallSpot{5, -1};
 
@@ -98,33 +99,43 @@ TEST(ShotAftermath, MissedPenaltyPutsTheBallBackOnItsSpotWithItsTrailHidden) {
     EXPECT_FALSE(m.manager().ballTrail->renderer()->visible);
 }
 
-TEST(ShotAftermath, GoalDuringTheShotDelayHandsTheTurnOnceWithTheKickOff) {
-    // Before the settle time ends, and during the hand-over wait after it.
-    for (double goalAfter : {0.3, 1.3}) {
-        SCOPED_TRACE(goalAfter);
+TEST(ShotAftermath, GoalDuringTheShotDelayHandsTheTurnOnlyAtTheKickOffToTheSideThatConceded) {
+    struct Case {
+        const char* name;
+        double goalAfter;
+        Vec3 goalSpot;
+        Vec2 rollingIn;
+        bool playerKicksOff;
+    };
+    const Case cases[] = {
+        {"goal before the settle time ends", 0.3, kInsideOpponentGoal, {1, 0}, false},
+        {"goal during the hand-over wait", 1.3, kInsideOpponentGoal, {1, 0}, false},
+        {"own goal before the settle time ends", 0.3, kInsidePlayerGoal, {-1, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Match m({{"GameMode", 1}});
         m.shoot("Player");
-        m.s.seconds(goalAfter);
-        m.ball().setPosition(kInsideOpponentGoal);
-        m.ball().body()->setVelocity({1, 0});  // rolling in: a resting ball sleeps and senses nothing
+        m.s.seconds(c.goalAfter);
+        m.ball().setPosition(c.goalSpot);
+        m.ball().body()->setVelocity(c.rollingIn);  // a resting ball sleeps and senses nothing
         m.s.frames(2);
         ASSERT_TRUE(m.state().goalHappened);
-        EXPECT_EQ(m.state().playerGoals, 1);
 
-        int handOvers = 0;
+        bool turnChangedDuringGoal = false;
         bool playersTurn = m.state().playersTurn;
         double goalAt = m.s.scene().time();
         while (m.state().goalHappened && m.s.scene().time() < goalAt + kGoalSequenceSeconds + 1) {
             m.s.frames(1);
-            if (m.state().playersTurn != playersTurn) ++handOvers;
-            playersTurn = m.state().playersTurn;
+            turnChangedDuringGoal |= m.state().goalHappened && m.state().playersTurn != playersTurn;
         }
-        EXPECT_EQ(handOvers, 1);
+        EXPECT_FALSE(turnChangedDuringGoal);
         EXPECT_GT(m.s.scene().time(), goalAt + kGoalSequenceSeconds - 0.1);
-        EXPECT_TRUE(m.state().opponentsTurn);
-        EXPECT_EQ(m.state().round, 2);
-        m.s.seconds(3);  // nothing late hands the turn back
-        EXPECT_TRUE(m.state().opponentsTurn);
+        EXPECT_EQ(m.state().playersTurn, c.playerKicksOff);
+        EXPECT_EQ(m.state().round, c.playerKicksOff ? 1 : 2);
+        m.s.seconds(3);  // nothing late hands the turn over again
+        EXPECT_EQ(m.state().playersTurn, c.playerKicksOff);
+        EXPECT_EQ(m.state().playerGoals + m.state().opponentGoals, 1);
     }
 }
 

@@ -7,10 +7,17 @@
 namespace tarvenia {
 namespace {
 
+// A game with none of its own scenes, for scenes built by the test.
+ScenarioOptions withoutGameScenes() {
+    ScenarioOptions options;
+    options.gameScenes = false;
+    return options;
+}
+
 // The angle is the game clock times speed and direction, so a pause holds it and the spin
 // goes on from the clock's value afterwards.
 TEST(Rotator, FollowsTheGameClockAndHoldsDuringPause) {
-    Scenario run(ScenarioOptions{.gameScenes = false});
+    Scenario run(withoutGameScenes());
     run.addScene("Spin", [](Scene& scene) {
         Rotator& r = scene.create("Wheel").addBehaviour<Rotator>();
         r.speed = 90;

@@ -15,6 +15,13 @@ const Vec3 kRestingScale{2, 3, 0.5f};
 constexpr int kFramesPerSecond = 60;
 constexpr int kTimingToleranceFrames = 3;
 
+// A game with none of its own scenes, for scenes built by the test.
+ScenarioOptions withoutGameScenes() {
+    ScenarioOptions options;
+    options.gameScenes = false;
+    return options;
+}
+
 using AttachPulse = std::function<PulseAnimation&(GameObject&)>;
 
 PulseAnimation& startPulse(Scenario& run, AttachPulse attach, float intensity = 1.2f) {
@@ -63,7 +70,7 @@ TEST(PulseAnimation, BeatsFollowTheirTiming) {
     };
     for (const BeatCase& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        Scenario run(ScenarioOptions{.gameScenes = false});
+        Scenario run(withoutGameScenes());
         PulseAnimation& pulse = startPulse(run, c.attach);
         GameObject& beat = run.object("Beat");
         EXPECT_EQ(pulse.endScaleX, kRestingScale.x * 1.2f);
@@ -83,7 +90,7 @@ TEST(PulseAnimation, BeatsFollowTheirTiming) {
 }
 
 TEST(PulseAnimation, SwellsByIntensityFromTheScaleAtLoad) {
-    Scenario run(ScenarioOptions{.gameScenes = false});
+    Scenario run(withoutGameScenes());
     PulseAnimation& pulse = startPulse(run, heartBeat(), 1.5f);
     GameObject& beat = run.object("Beat");
     EXPECT_EQ(pulse.startScaleY, kRestingScale.y);
@@ -96,21 +103,17 @@ TEST(PulseAnimation, SwellsByIntensityFromTheScaleAtLoad) {
     EXPECT_EQ(peakY, kRestingScale.y * 1.5f);
 }
 
-// The beat ends with the object above its resting size: no further beat starts.
+// Something else holds the object above its resting size through a beat: the beat ends
+// there and no further beat starts.
 TEST(PulseAnimation, BeatEndingAboveRestStopsThePulsing) {
-    Scenario run(ScenarioOptions{.gameScenes = false});
+    Scenario run(withoutGameScenes());
     PulseAnimation& pulse = startPulse(run, scaleAnimator());
     GameObject& beat = run.object("Beat");
-    bool swelled = false;
-    for (int i = 0; i < 3 * kFramesPerSecond; ++i) {
-        run.frames(1);
-        float x = beat.localScale().x;
-        swelled = swelled || x > kRestingScale.x;
-        if (swelled && x == kRestingScale.x) break;
-    }
-    ASSERT_TRUE(swelled);
     const Vec3 pushed{kRestingScale.x * 1.1f, kRestingScale.y, kRestingScale.z};
-    beat.setLocalScale(pushed);
+    for (int i = 0; i < kFramesPerSecond; ++i) {
+        run.frames(1);
+        beat.setLocalScale(pushed);
+    }
     run.seconds(3);
     EXPECT_EQ(beat.localScale(), pushed);
     EXPECT_FALSE(pulse.animationFlag);

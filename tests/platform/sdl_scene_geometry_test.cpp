@@ -6,6 +6,7 @@ namespace tarvenia {
 namespace {
 
 constexpr float kPixelTolerance = 0.05f;
+constexpr SDL_FRect kWholePicture{0, 0, 1, 1};
 
 Camera topDown() { return Camera{}; }  // at (0, 0, -10) looking along +z at the field
 
@@ -49,7 +50,7 @@ TEST(PlaneSubdivisions, NoneWhenThePlaneReachesBehindTheCamera) {
 // the texture coordinate of that point (top-left of the picture at local (-0.5, +0.5)).
 void expectGridMatchesCamera(const Camera& camera, const Mat4& world) {
     Mesh mesh;
-    ASSERT_TRUE(appendPlane(camera, world, {1, 2, 3, 4}, mesh));
+    ASSERT_TRUE(appendPlane(camera, world, {1, 2, 3, 4}, kWholePicture, mesh));
     int cells = planeSubdivisions(camera, planeCorners(world));
     ASSERT_EQ(mesh.vertices.size(), std::size_t((cells + 1) * (cells + 1)));
     EXPECT_EQ(mesh.indices.size(), std::size_t(cells * cells * 6));
@@ -71,10 +72,22 @@ TEST(AppendPlane, GridFollowsTheCameraProjection) {
     expectGridMatchesCamera(topDown(), Mat4::trs({0, 3, -0.5f}, {30, 0, 0}, {5, 1.4f, 1}));
 }
 
+TEST(AppendPlane, SpreadsThePictureRegionOverThePlane) {
+    Mesh mesh;
+    ASSERT_TRUE(appendPlane(topDown(), Mat4{}, {}, {0.25f, 0.5f, 0.125f, 0.25f}, mesh));
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(mesh.vertices[0].tex_coord.x, 0.25f);
+    EXPECT_FLOAT_EQ(mesh.vertices[0].tex_coord.y, 0.5f);
+    EXPECT_FLOAT_EQ(mesh.vertices[3].tex_coord.x, 0.375f);
+    EXPECT_FLOAT_EQ(mesh.vertices[3].tex_coord.y, 0.75f);
+    EXPECT_LT(mesh.vertices[0].position.x, mesh.vertices[3].position.x) << "left to right";
+    EXPECT_LT(mesh.vertices[0].position.y, mesh.vertices[3].position.y) << "top to bottom";
+}
+
 TEST(AppendPlane, AppendsNothingBehindTheNearPlane) {
     Mesh mesh;
-    appendScreenRect({0, 0, 10, 10}, {}, mesh);
-    EXPECT_FALSE(appendPlane(topDown(), Mat4::trs({0, 0, -20}, {}, {1, 1, 1}), {}, mesh));
+    appendScreenRect({0, 0, 10, 10}, {}, kWholePicture, mesh);
+    EXPECT_FALSE(appendPlane(topDown(), Mat4::trs({0, 0, -20}, {}, {1, 1, 1}), {}, kWholePicture, mesh));
     EXPECT_EQ(mesh.vertices.size(), 4u);
     EXPECT_EQ(mesh.indices.size(), 6u);
 }

@@ -18,9 +18,13 @@ protected:
         std::string error;
         window_ = SdlWindow::open(log_, error);
         ASSERT_TRUE(window_) << error;
-        text_ = std::make_unique<TextRenderer>(window_->renderer(), log_);
+        atlas_ = std::make_unique<TextureAtlas>(window_->renderer());
+        text_ = std::make_unique<TextRenderer>(*atlas_, log_);
     }
-    void TearDown() override { text_.reset(); }
+    void TearDown() override {
+        text_.reset();
+        atlas_.reset();
+    }
 
     RenderedText render(const std::string& content, Color colour = Color{}, int line = kLine) {
         const RenderedText* r = text_->render({Text::Align::Center, content, 1, colour, true}, line);
@@ -29,12 +33,13 @@ protected:
 
     spdlog::logger log_{"test", std::make_shared<spdlog::sinks::null_sink_mt>()};
     std::shared_ptr<SdlWindow> window_;
+    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<TextRenderer> text_;
 };
 
 TEST_F(TextRendererTest, LinesAreAsHighAsAsked) {
     RenderedText one = render("Score");
-    ASSERT_TRUE(one.texture) << "DejaVu Sans must be installed";
+    ASSERT_TRUE(one.region.texture) << "DejaVu Sans must be installed";
     EXPECT_NEAR(one.height, kLine, 1);
     EXPECT_NEAR(render("Score\nBoard").height, 2 * kLine, 2);
     EXPECT_NEAR(render("<size=200>Score</size>").height, 2 * kLine, 2);
@@ -42,21 +47,31 @@ TEST_F(TextRendererTest, LinesAreAsHighAsAsked) {
     EXPECT_GT(render("<b>Score</b>").width, one.width) << "bold is wider";
 }
 
+// Where on the atlas a label's picture lies: a new picture means the label was rasterised again.
+std::pair<float, float> placeOf(const RenderedText& text) { return {text.region.uv.x, text.region.uv.y}; }
+
 TEST_F(TextRendererTest, ReRendersOnlyWhenTextColourOrSizeChange) {
-    SDL_Texture* first = render("Goal!").texture;
-    ASSERT_TRUE(first);
+    RenderedText first = render("Goal!");
+    ASSERT_TRUE(first.region.texture);
     text_->beginFrame();
-    EXPECT_EQ(render("Goal!").texture, first);
-    EXPECT_EQ(render("Goal!", {1, 1, 1, 0.3f}).texture, first) << "alpha is applied when drawing";
-    EXPECT_NE(render("Goal!!").texture, first);
-    EXPECT_NE(render("Goal!", Color::rgb(255, 0, 0)).texture, first);
-    EXPECT_NE(render("Goal!", Color{}, kLine + 1).texture, first);
+    EXPECT_EQ(placeOf(render("Goal!")), placeOf(first));
+    EXPECT_EQ(placeOf(render("Goal!", {1, 1, 1, 0.3f})), placeOf(first)) << "alpha is applied when drawing";
+    EXPECT_NE(placeOf(render("Goal!!")), placeOf(first));
+    EXPECT_NE(placeOf(render("Goal!", Color::rgb(255, 0, 0))), placeOf(first));
+    EXPECT_NE(placeOf(render("Goal!", Color{}, kLine + 1)), placeOf(first));
+}
+
+TEST_F(TextRendererTest, UnusedLabelsGiveTheirSpaceBack) {
+    RenderedText clock = render("12:00");
+    for (int frame = 0; frame < 200; ++frame) text_->beginFrame();
+    RenderedText later = render("12:01");
+    EXPECT_EQ(placeOf(later), placeOf(clock)) << "the next label of that size takes the freed place";
 }
 
 TEST_F(TextRendererTest, NothingToDrawForEmptyOrTinyText) {
-    EXPECT_FALSE(render("").texture);
-    EXPECT_FALSE(render("\n").texture) << "blank lines only";
-    EXPECT_FALSE(render("Score", Color{}, 0).texture);
+    EXPECT_FALSE(render("").region.texture);
+    EXPECT_FALSE(render("\n").region.texture) << "blank lines only";
+    EXPECT_FALSE(render("Score", Color{}, 0).region.texture);
 }
 
 }  // namespace

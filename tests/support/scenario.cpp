@@ -10,6 +10,7 @@
 
 #include "platform/box2d/box2d_physics.h"
 #include "platform/sqlite/sqlite_prefs.h"
+#include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
 
@@ -74,7 +75,11 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     services.physics = [] { return makeBox2dWorld(); };
     auto input = std::make_unique<ManualInput>();
     input_ = input.get();
-    services.input = std::move(input);
+    if (options.autoplay)
+        services.input = std::make_unique<AutoPlayer>(options.seed);
+    else
+        services.input = std::move(input);
+    manualInput_ = std::move(input);
     auto audio = std::make_unique<SilentAudio>();
     audio_ = audio.get();
     services.audio = std::move(audio);

@@ -31,6 +31,7 @@ struct ScenarioOptions {
     std::vector<std::pair<std::string, std::string>> stringPrefs;
     std::uint64_t seed = 1;
     bool gameScenes = true;                 // register the game's own scenes
+    bool autoplay = false;                  // the built-in player drives the input instead of the test
     std::filesystem::path dataDir;          // empty: a fresh temporary folder
 };
 
@@ -85,6 +86,7 @@ private:
     bool ownsDataDir_ = false;
     std::shared_ptr<std::vector<std::string>> lines_;
     ManualInput* input_ = nullptr;
+    std::unique_ptr<ManualInput> manualInput_;  // kept when the built-in player drives instead
     SilentAudio* audio_ = nullptr;
     RecordingAds* ads_ = nullptr;
     RecordingConsent* consent_ = nullptr;

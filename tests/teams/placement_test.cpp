@@ -129,17 +129,17 @@ TEST(TeamPlacement, GlideEasesInWithCollidersOffUntilItHasEnded) {
             units.push_back(&m.unit(prefix, n));
             starts.push_back(units.back()->position());
         }
-    m.s.frames(kFramesPerSecond / 2);
+    m.s.frames(kFramesPerSecond / 4);
     for (std::size_t i = 0; i < units.size(); ++i) {
         SCOPED_TRACE(units[i]->name());
-        // Half the time is half the way: smoothstep(0.5) = 0.5.
+        // A quarter of the time: smoothstep(0.25) = 0.15625 of the way.
         float xSign = i < 5 ? 1.0f : -1.0f;
         Vec3 spot = mirroredSpot(0, int(i % 5), xSign);
-        EXPECT_NEAR(units[i]->position().x, (starts[i].x + spot.x) / 2, 1e-3);
-        EXPECT_NEAR(units[i]->position().y, (starts[i].y + spot.y) / 2, 1e-3);
+        EXPECT_NEAR(units[i]->position().x, starts[i].x + (spot.x - starts[i].x) * 0.15625f, 1e-3);
+        EXPECT_NEAR(units[i]->position().y, starts[i].y + (spot.y - starts[i].y) * 0.15625f, 1e-3);
         EXPECT_FALSE(units[i]->colliderEnabled());
     }
-    m.s.frames(kFramesPerSecond / 2 + 1);
+    m.s.frames(kFramesPerSecond * 3 / 4 + 1);
     for (GameObject* unit : units) EXPECT_TRUE(unit->colliderEnabled()) << unit->name();
 }
 

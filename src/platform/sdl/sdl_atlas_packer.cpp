@@ -1,69 +1,85 @@
 #include "platform/sdl/sdl_atlas_packer.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tarvenia {
 
 namespace {
-// Two free rectangles that share a whole edge, as one; empty when they do not.
-std::optional<PixelRect> joined(const PixelRect& a, const PixelRect& b) {
-    if (a.y == b.y && a.height == b.height && (a.x + a.width == b.x || b.x + b.width == a.x))
-        return PixelRect{std::min(a.x, b.x), a.y, a.width + b.width, a.height};
-    if (a.x == b.x && a.width == b.width && (a.y + a.height == b.y || b.y + b.height == a.y))
-        return PixelRect{a.x, std::min(a.y, b.y), a.width, a.height + b.height};
-    return std::nullopt;
-}
+// A picture goes on a shelf at most this much higher than itself (unless nothing else fits),
+// so small labels do not waste tall rows.
+constexpr float kShelfSlack = 1.5f;
+constexpr int kShelfStep = 4;
+
+int roundUp(int value, int step) { return (value + step - 1) / step * step; }
+
 }  // namespace
 
-AtlasPacker::AtlasPacker(int width, int height) : free_{{0, 0, width, height}} {}
-
 std::optional<PixelRect> AtlasPacker::allocate(int width, int height) {
-    if (width <= 0 || height <= 0) return std::nullopt;
-    auto best = free_.end();
-    int bestShortSide = std::numeric_limits<int>::max();
-    for (auto it = free_.begin(); it != free_.end(); ++it) {
-        if (it->width < width || it->height < height) continue;
-        int shortSide = std::min(it->width - width, it->height - height);
-        if (shortSide < bestShortSide) {
-            bestShortSide = shortSide;
-            best = it;
-        }
+    if (width <= 0 || height <= 0 || width > width_ || height > height_) return std::nullopt;
+    Shelf* shelf = bestShelf(width, height, true);
+    if (!shelf) shelf = openShelf(height);
+    if (!shelf) shelf = bestShelf(width, height, false);
+    return shelf ? takeFrom(*shelf, width, height) : std::nullopt;
+}
+
+// The lowest shelf that can take the picture; `strict` also keeps the wasted height small.
+AtlasPacker::Shelf* AtlasPacker::bestShelf(int width, int height, bool strict) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_) {
+        bool fits = shelf.height >= height &&
+                    std::any_of(shelf.free.begin(), shelf.free.end(), [&](const Span& s) { return s.width >= width; });
+        bool snug = shelf.height <= height * kShelfSlack;
+        if (fits && (snug || !strict) && (!best || shelf.height < best->height)) best = &shelf;
     }
-    if (best == free_.end()) return std::nullopt;
-    PixelRect area = *best;
-    free_.erase(best);
-    // The larger leftover keeps the area's full width or height, so big free spaces stay whole.
-    int rightWidth = area.width - width, belowHeight = area.height - height;
-    bool cutAcross = rightWidth <= belowHeight;
-    PixelRect right{area.x + width, area.y, rightWidth, cutAcross ? height : area.height};
-    PixelRect below{area.x, area.y + height, cutAcross ? area.width : width, belowHeight};
-    if (right.width > 0 && right.height > 0) free_.push_back(right);
-    if (below.width > 0 && below.height > 0) free_.push_back(below);
-    return PixelRect{area.x, area.y, width, height};
+    return best;
+}
+
+AtlasPacker::Shelf* AtlasPacker::openShelf(int height) {
+    int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    int shelfHeight = std::min(roundUp(height, kShelfStep), height_ - top);
+    if (shelfHeight < height) return nullptr;
+    shelves_.push_back({top, shelfHeight, {{0, width_}}});
+    return &shelves_.back();
+}
+
+std::optional<PixelRect> AtlasPacker::takeFrom(Shelf& shelf, int width, int height) {
+    // The narrowest stretch that fits, so wide stretches stay for wide pictures.
+    auto span = shelf.free.end();
+    for (auto it = shelf.free.begin(); it != shelf.free.end(); ++it)
+        if (it->width >= width && (span == shelf.free.end() || it->width < span->width)) span = it;
+    if (span == shelf.free.end()) return std::nullopt;
+    PixelRect rect{span->x, shelf.y, width, height};
+    span->x += width;
+    span->width -= width;
+    if (span->width == 0) shelf.free.erase(span);
+    ++shelf.used;
+    return rect;
 }
 
 void AtlasPacker::release(const PixelRect& rect) {
-    free_.push_back(rect);
-    mergeFreeNeighbours();
-}
-
-void AtlasPacker::mergeFreeNeighbours() {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < free_.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < free_.size() && !merged; ++j)
-                if (auto whole = joined(free_[i], free_[j])) {
-                    free_[i] = *whole;
-                    free_.erase(free_.begin() + long(j));
-                    merged = true;
-                }
+    auto shelf = std::find_if(shelves_.begin(), shelves_.end(), [&](const Shelf& s) { return s.y == rect.y; });
+    if (shelf == shelves_.end()) return;
+    auto& spans = shelf->free;
+    auto at = std::lower_bound(spans.begin(), spans.end(), rect.x, [](const Span& s, int x) { return s.x < x; });
+    at = spans.insert(at, {rect.x, rect.width});
+    if (auto next = at + 1; next != spans.end() && at->x + at->width == next->x) {
+        at->width += next->width;
+        spans.erase(next);
     }
+    if (at != spans.begin() && (at - 1)->x + (at - 1)->width == at->x) {
+        (at - 1)->width += at->width;
+        spans.erase(at);
+    }
+    --shelf->used;
+    while (!shelves_.empty() && shelves_.back().used == 0) shelves_.pop_back();
 }
 
 long long AtlasPacker::freeArea() const {
-    long long area = 0;
-    for (const PixelRect& r : free_) area += (long long)r.width * r.height;
+    long long area = (long long)width_ * height_;
+    for (const Shelf& shelf : shelves_) {
+        area -= (long long)width_ * shelf.height;
+        for (const Span& span : shelf.free) area += (long long)span.width * shelf.height;
+    }
     return area;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Space on an atlas page: rectangles are cut from free areas (best short-side fit, guillotine
-// split) and handed back when their picture or label goes, merging with free neighbours.
+// Space on an atlas page, in shelves: rows as high as the pictures placed in them, each with
+// its free stretches. A released picture gives its stretch back to the shelf; empty shelves at
+// the bottom give their rows back to the page, so a page that empties is whole again.
 #include <optional>
 #include <vector>
 
@@ -13,16 +14,27 @@ struct PixelRect {
 
 class AtlasPacker {
 public:
-    AtlasPacker(int width, int height);
+    AtlasPacker(int width, int height) : width_(width), height_(height) {}
     std::optional<PixelRect> allocate(int width, int height);
     void release(const PixelRect& rect);
-    // Free area in texels, for tests and diagnostics.
+    // Texels not yet handed out, for tests and diagnostics.
     long long freeArea() const;
 
 private:
-    void mergeFreeNeighbours();
+    struct Span {
+        int x, width;
+    };
+    struct Shelf {
+        int y, height;
+        std::vector<Span> free;
+        int used = 0;  // pictures on the shelf
+    };
+    std::optional<PixelRect> takeFrom(Shelf& shelf, int width, int height);
+    Shelf* bestShelf(int width, int height, bool strict);
+    Shelf* openShelf(int height);
 
-    std::vector<PixelRect> free_;
+    int width_, height_;
+    std::vector<Shelf> shelves_;  // top to bottom
 };
 
 }  // namespace tarvenia

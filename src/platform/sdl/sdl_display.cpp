@@ -37,7 +37,7 @@ void FramePacer::wait() {
 }
 
 SdlDisplay::SdlDisplay(std::shared_ptr<SdlWindow> window, spdlog::logger& log)
-    : window_(std::move(window)), log_(log), pictures_(window_->renderer()), text_(window_->renderer(), log) {}
+    : window_(std::move(window)), log_(log), atlas_(window_->renderer()), pictures_(atlas_), text_(atlas_, log) {}
 
 void SdlDisplay::draw(const Scene& scene, const PictureLibrary& pictures) {
     buildFrame(scene, pictures);
@@ -67,13 +67,14 @@ void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const 
     SDL_Color colour = toSdlColor(renderer.color);
     if (colour.a == 0) return;
     bool disc = renderer.shape == Renderer::Shape::Disc;
-    SDL_Texture* texture = nullptr;
+    const TextureRegion* region = nullptr;
     if (!renderer.picture.empty())
-        texture = disc ? pictures_.disc(pictures, renderer.picture) : pictures_.quad(pictures, renderer.picture);
-    if (!texture && disc)
-        texture = pictures_.plainDisc(projectedLength(camera, object.position(), worldWidth(object)) * pixelScale_);
+        region = disc ? pictures_.disc(pictures, renderer.picture) : pictures_.quad(pictures, renderer.picture);
+    if (!region && disc)
+        region = &pictures_.plainDisc(projectedLength(camera, object.position(), worldWidth(object)) * pixelScale_);
+    if (!region) region = &atlas_.white();
     int firstIndex = int(mesh_.indices.size());
-    if (appendPlane(camera, object.worldMatrix(), colour, mesh_)) addToBatch(texture, firstIndex);
+    if (appendPlane(camera, object.worldMatrix(), colour, region->uv, mesh_)) addToBatch(region->texture, firstIndex);
 }
 
 void SdlDisplay::addLabel(const Camera& camera, const GameObject& object) {
@@ -92,8 +93,8 @@ void SdlDisplay::addLabel(const Camera& camera, const GameObject& object) {
     SDL_Color colour = kOpaqueWhite;
     colour.a = toSdlColor(text.color).a;
     int firstIndex = int(mesh_.indices.size());
-    appendScreenRect(rect, colour, mesh_);
-    addToBatch(rendered->texture, firstIndex);
+    appendScreenRect(rect, colour, rendered->region.uv, mesh_);
+    addToBatch(rendered->region.texture, firstIndex);
 }
 
 void SdlDisplay::addToBatch(SDL_Texture* texture, int firstIndex) {

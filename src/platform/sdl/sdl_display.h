@@ -1,6 +1,6 @@
 #pragma once
 // Draws a scene into the window: every visible piece and label, back to front, through the
-// scene's camera, in one pass of textured triangles per frame.
+// scene's camera, as textured triangles; runs on one texture (mostly the atlas) go out in one call.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_picture_textures.h"
 #include "platform/sdl/sdl_scene_geometry.h"
 #include "platform/sdl/sdl_text_renderer.h"
+#include "platform/sdl/sdl_texture_atlas.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace tarvenia {
@@ -51,6 +52,7 @@ private:
 
     std::shared_ptr<SdlWindow> window_;
     spdlog::logger& log_;
+    TextureAtlas atlas_;
     PictureTextures pictures_;
     TextRenderer text_;
     std::vector<Drawable> drawables_;

@@ -27,13 +27,6 @@ std::uint32_t averageVisibleNeighbour(const Image& image, int x, int y) {
     return (sum[0] / count) | ((sum[1] / count) << 8) | ((sum[2] / count) << 16);
 }
 
-template <class Key>
-void destroyAll(std::map<Key, SDL_Texture*>& textures) {
-    for (auto& [key, texture] : textures)
-        if (texture) SDL_DestroyTexture(texture);
-    textures.clear();
-}
-
 int plainDiscSize(float diameterPixels) {
     int size = kSmallestPlainDisc;
     while (size < diameterPixels && size < kLargestPlainDisc) size *= 2;
@@ -66,48 +59,39 @@ Image cutToDisc(Image image) {
 
 void PictureTextures::sync(const PictureLibrary& library) {
     if (library.version() == libraryVersion_) return;
-    destroyAll(quads_);
-    destroyAll(discs_);
+    quads_.clear();
+    discs_.clear();
     libraryVersion_ = library.version();
 }
 
-SDL_Texture* PictureTextures::quad(const PictureLibrary& library, const std::string& name) {
-    if (auto it = quads_.find(name); it != quads_.end()) return it->second;
-    const Image* image = library.find(name);
-    SDL_Texture* texture = image ? upload(bleedIntoTransparent(*image)) : nullptr;
-    quads_[name] = texture;
-    return texture;
+const TextureRegion* PictureTextures::quad(const PictureLibrary& library, const std::string& name) {
+    return find(quads_, library, name, false);
 }
 
-SDL_Texture* PictureTextures::disc(const PictureLibrary& library, const std::string& name) {
-    if (auto it = discs_.find(name); it != discs_.end()) return it->second;
-    const Image* image = library.find(name);
-    SDL_Texture* texture = image ? upload(cutToDisc(bleedIntoTransparent(*image))) : nullptr;
-    discs_[name] = texture;
-    return texture;
+const TextureRegion* PictureTextures::disc(const PictureLibrary& library, const std::string& name) {
+    return find(discs_, library, name, true);
 }
 
-SDL_Texture* PictureTextures::plainDisc(float diameterPixels) {
+const TextureRegion& PictureTextures::plainDisc(float diameterPixels) {
     int size = plainDiscSize(diameterPixels);
-    auto& texture = plainDiscs_[size];
-    if (!texture) texture = upload(cutToDisc(Image(size, size, kOpaqueWhite)));
-    return texture;
+    PlacedTexture& placed = plainDiscs_[size];
+    if (!placed) placed = place(cutToDisc(Image(size, size, kOpaqueWhite)));
+    return placed ? placed.region() : atlas_.white();
 }
 
-SDL_Texture* PictureTextures::upload(const Image& image) {
-    if (image.width <= 0 || image.height <= 0) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+// An unknown or failed picture is remembered as empty, so it is not looked up every frame.
+const TextureRegion* PictureTextures::find(std::map<std::string, PlacedTexture>& placed,
+                                           const PictureLibrary& library, const std::string& name, bool cutRound) {
+    auto [it, added] = placed.try_emplace(name);
+    if (added) {
+        if (const Image* image = library.find(name))
+            it->second = place(cutRound ? cutToDisc(bleedIntoTransparent(*image)) : bleedIntoTransparent(*image));
+    }
+    return it->second ? &it->second.region() : nullptr;
 }
 
-PictureTextures::~PictureTextures() {
-    destroyAll(quads_);
-    destroyAll(discs_);
-    destroyAll(plainDiscs_);
+PlacedTexture PictureTextures::place(const Image& image) {
+    return atlas_.place(image.pixels.data(), image.width, image.height, image.width * 4);
 }
 
 }  // namespace tarvenia

@@ -1,13 +1,12 @@
 #pragma once
-// Textures made from the picture library on first use, and dropped when the library
-// changes. Pictures are uploaded with their transparent texels coloured like their
-// neighbours, so linear filtering leaves no dark seams around shapes.
+// The picture library on the atlas: each picture is uploaded on first use (as a quad, or cut
+// round for a disc) and dropped when the library changes. Transparent texels are coloured like
+// their neighbours first, so linear filtering leaves no dark seams around shapes.
 #include <map>
 #include <string>
 
-#include <SDL.h>
-
 #include "platform/picture.h"
+#include "platform/sdl/sdl_texture_atlas.h"
 
 namespace tarvenia {
 
@@ -19,27 +18,26 @@ Image cutToDisc(Image image);
 
 class PictureTextures {
 public:
-    explicit PictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~PictureTextures();
-    PictureTextures(const PictureTextures&) = delete;
-    PictureTextures& operator=(const PictureTextures&) = delete;
+    explicit PictureTextures(TextureAtlas& atlas) : atlas_(atlas) {}
 
-    // Forgets every texture when the library changed since the last call.
+    // Forgets every picture when the library changed since the last call.
     void sync(const PictureLibrary& library);
     // Null when the library has no such picture: the piece is then drawn in its colour.
-    SDL_Texture* quad(const PictureLibrary& library, const std::string& name);
-    SDL_Texture* disc(const PictureLibrary& library, const std::string& name);
+    const TextureRegion* quad(const PictureLibrary& library, const std::string& name);
+    const TextureRegion* disc(const PictureLibrary& library, const std::string& name);
     // A white disc for discs without a picture, at a resolution that suits its size on screen.
-    SDL_Texture* plainDisc(float diameterPixels);
+    const TextureRegion& plainDisc(float diameterPixels);
 
 private:
-    SDL_Texture* upload(const Image& image);
+    const TextureRegion* find(std::map<std::string, PlacedTexture>& placed, const PictureLibrary& library,
+                              const std::string& name, bool cutRound);
+    PlacedTexture place(const Image& image);
 
-    SDL_Renderer* renderer_;
+    TextureAtlas& atlas_;
     int libraryVersion_ = -1;
-    std::map<std::string, SDL_Texture*> quads_;
-    std::map<std::string, SDL_Texture*> discs_;
-    std::map<int, SDL_Texture*> plainDiscs_;
+    std::map<std::string, PlacedTexture> quads_;
+    std::map<std::string, PlacedTexture> discs_;
+    std::map<int, PlacedTexture> plainDiscs_;
 };
 
 }  // namespace tarvenia

@@ -79,7 +79,7 @@ int planeSubdivisions(const Camera& camera, const std::array<Vec3, 4>& corners) 
     return projected ? subdivisionsFor(camera, *projected) : 0;
 }
 
-bool appendPlane(const Camera& camera, const Mat4& world, SDL_Color color, Mesh& mesh) {
+bool appendPlane(const Camera& camera, const Mat4& world, SDL_Color color, const SDL_FRect& uv, Mesh& mesh) {
     auto corners = projectCorners(camera, planeCorners(world));
     if (!corners) return false;
     int cells = subdivisionsFor(camera, *corners);
@@ -88,18 +88,19 @@ bool appendPlane(const Camera& camera, const Mat4& world, SDL_Color color, Mesh&
         for (int col = 0; col <= cells; ++col) {
             float s = float(col) / cells, t = float(row) / cells;
             Vec2 p = interpolate(*corners, !camera.orthographic, s, t);
-            mesh.vertices.push_back({{p.x, p.y}, color, {s, t}});
+            mesh.vertices.push_back({{p.x, p.y}, color, {uv.x + s * uv.w, uv.y + t * uv.h}});
         }
     appendGridIndices(first, cells, mesh.indices);
     return true;
 }
 
-void appendScreenRect(const ScreenRect& r, SDL_Color color, Mesh& mesh) {
+void appendScreenRect(const ScreenRect& r, SDL_Color color, const SDL_FRect& uv, Mesh& mesh) {
     int first = int(mesh.vertices.size());
-    mesh.vertices.push_back({{r.x, r.y}, color, {0, 0}});
-    mesh.vertices.push_back({{r.x + r.width, r.y}, color, {1, 0}});
-    mesh.vertices.push_back({{r.x, r.y + r.height}, color, {0, 1}});
-    mesh.vertices.push_back({{r.x + r.width, r.y + r.height}, color, {1, 1}});
+    float right = uv.x + uv.w, bottom = uv.y + uv.h;
+    mesh.vertices.push_back({{r.x, r.y}, color, {uv.x, uv.y}});
+    mesh.vertices.push_back({{r.x + r.width, r.y}, color, {right, uv.y}});
+    mesh.vertices.push_back({{r.x, r.y + r.height}, color, {uv.x, bottom}});
+    mesh.vertices.push_back({{r.x + r.width, r.y + r.height}, color, {right, bottom}});
     appendGridIndices(first, 1, mesh.indices);
 }
 

@@ -73,7 +73,7 @@ LineImage rasteriseLine(const LabelFonts& fonts, const TextLine& line, int lineP
 
 // The lines stacked in one surface, each aligned in the block and its runs on one baseline.
 SurfacePtr composeBlock(std::vector<LineImage>& lines, Text::Align align, int width, int height, SDL_Color base) {
-    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
                      &SDL_FreeSurface);
     if (!block) return block;
     // Transparent texels carry the label's colour so that filtering leaves no dark rim.
@@ -101,7 +101,7 @@ TTF_Font* openFont(const std::filesystem::path& path, spdlog::logger& log) {
 }
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, spdlog::logger& log) : renderer_(renderer), log_(log) {
+TextRenderer::TextRenderer(TextureAtlas& atlas, spdlog::logger& log) : atlas_(atlas), log_(log) {
     if (TTF_Init() != 0) {
         log_.warn("Text rendering is not available: {}", TTF_GetError());
         return;
@@ -117,8 +117,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, spdlog::logger& log) : render
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, entry] : cache_)
-        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    cache_.clear();
     if (fonts_.bold) TTF_CloseFont(fonts_.bold);
     if (fonts_.regular) TTF_CloseFont(fonts_.regular);
     if (TTF_WasInit()) TTF_Quit();
@@ -126,11 +125,7 @@ TextRenderer::~TextRenderer() {
 
 void TextRenderer::beginFrame() {
     ++frame_;
-    std::erase_if(cache_, [this](auto& item) {
-        bool idle = frame_ - item.second.lastUsedFrame > kIdleFramesBeforeFree;
-        if (idle && item.second.rendered.texture) SDL_DestroyTexture(item.second.rendered.texture);
-        return idle;
-    });
+    std::erase_if(cache_, [this](auto& item) { return frame_ - item.second.lastUsedFrame > kIdleFramesBeforeFree; });
 }
 
 const RenderedText* TextRenderer::render(const Text& text, int linePixels) {
@@ -138,9 +133,9 @@ const RenderedText* TextRenderer::render(const Text& text, int linePixels) {
     linePixels = std::min(linePixels, kMaxLinePixels);
     std::string key = fmt::format("{}\x1f{:06x}\x1f{}\x1f{}", text.text, rgbOf(text.color), linePixels, int(text.align));
     auto [it, added] = cache_.try_emplace(std::move(key));
-    if (added) it->second.rendered = rasterise(text, linePixels);
+    if (added) rasterise(text, linePixels, it->second);
     it->second.lastUsedFrame = frame_;
-    return it->second.rendered.texture ? &it->second.rendered : nullptr;
+    return it->second.placed ? &it->second.rendered : nullptr;
 }
 
 TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) const {
@@ -151,7 +146,7 @@ TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) const {
     return font;
 }
 
-RenderedText TextRenderer::rasterise(const Text& text, int linePixels) {
+void TextRenderer::rasterise(const Text& text, int linePixels, Entry& entry) {
     std::uint32_t baseRgb = rgbOf(text.color);
     std::vector<LineImage> lines;
     int width = 0, height = 0;
@@ -160,12 +155,11 @@ RenderedText TextRenderer::rasterise(const Text& text, int linePixels) {
         width = std::max(width, lines.back().width);
         height += lines.back().height;
     }
-    if (width == 0 || height == 0) return {};
+    if (width == 0 || height == 0) return;
     SurfacePtr block = composeBlock(lines, text.align, width, height, sdlColor(baseRgb));
-    SDL_Texture* texture = block ? SDL_CreateTextureFromSurface(renderer_, block.get()) : nullptr;
-    if (!texture) return {};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {texture, width, height, linePixels};
+    if (!block) return;
+    entry.placed = atlas_.place(block->pixels, width, height, block->pitch);
+    entry.rendered = {entry.placed.region(), width, height, linePixels};
 }
 
 }  // namespace tarvenia

@@ -1,6 +1,6 @@
 #pragma once
-// Labels rasterised with SDL2_ttf into one texture each. A texture is kept while its label
-// keeps the same text, colour, alignment and pixel size, and freed after going unused.
+// Labels rasterised with SDL2_ttf, each into one picture on the atlas. A picture is kept while
+// its label keeps the same text, colour, alignment and pixel size, and freed after going unused.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -11,11 +11,12 @@
 
 #include "platform/game_object.h"
 #include "platform/sdl/sdl_rich_text.h"
+#include "platform/sdl/sdl_texture_atlas.h"
 
 namespace tarvenia {
 
 struct RenderedText {
-    SDL_Texture* texture = nullptr;
+    TextureRegion region;
     int width = 0;  // device pixels
     int height = 0;
     int linePixels = 0;  // the line height it was drawn at
@@ -32,12 +33,12 @@ struct LabelFonts {
 
 class TextRenderer {
 public:
-    TextRenderer(SDL_Renderer* renderer, spdlog::logger& log);
+    TextRenderer(TextureAtlas& atlas, spdlog::logger& log);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    // Starts a frame; textures unused for a while are freed.
+    // Starts a frame; labels unused for a while are freed.
     void beginFrame();
     // The label with each line `linePixels` device pixels high (times its <size> tags); null
     // when nothing can be drawn (no font, or nothing visible in the text).
@@ -45,12 +46,13 @@ public:
 
 private:
     struct Entry {
+        PlacedTexture placed;
         RenderedText rendered;
         std::int64_t lastUsedFrame = 0;
     };
-    RenderedText rasterise(const Text& text, int linePixels);
+    void rasterise(const Text& text, int linePixels, Entry& entry);
 
-    SDL_Renderer* renderer_;
+    TextureAtlas& atlas_;
     spdlog::logger& log_;
     LabelFonts fonts_;
     std::unordered_map<std::string, Entry> cache_;

@@ -1,0 +1,170 @@
+// The result panel's buttons in a real match scene: extra time, penalties and the continue
+// buttons of the five leagues.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr double kLongerThanAPulse = 0.3;
+constexpr double kJustBeforeTheLeave = 0.4;
+constexpr double kPastTheLeave = 0.2;
+
+struct TournamentMatch {
+    explicit TournamentMatch(int league, std::vector<std::pair<std::string, int>> extraPrefs = {})
+        : league(league), s(options(league, std::move(extraPrefs))) {
+        s.start(scene());
+        s.frames(1);
+        s.object("OpponentAI").setActive(false);
+    }
+    static ScenarioOptions options(int league, std::vector<std::pair<std::string, int>> extraPrefs) {
+        ScenarioOptions o;
+        o.intPrefs = {{"IsTournament", 2}, {"TournamentType", league}, {"GameMode", 0}};
+        o.intPrefs.insert(o.intPrefs.end(), extraPrefs.begin(), extraPrefs.end());
+        return o;
+    }
+    std::string scene() const { return "GameLeague_" + std::to_string(league); }
+    std::string continueButton() const { return "ContinueTournamentBtnLeague_" + std::to_string(league); }
+    GlobalGameManager& manager() { return *s.object("GameController").getBehaviour<GlobalGameManager>(); }
+    MatchState& state() { return s.game().state<MatchState>(); }
+    std::string text(const std::string& name) { return s.object(name).text()->text; }
+    int pref(const std::string& key) { return s.prefs().getInt(key, -1); }
+    int interstitials() { return int(std::count(s.ads().calls.begin(), s.ads().calls.end(), "showInterstitial")); }
+    int taps() { return int(std::count(s.audio().played().begin(), s.audio().played().end(), "tap")); }
+    bool loggedUnknownScene(const std::string& name) {
+        return s.logged("Scene \"" + name + "\" does not exist; staying in \"" + scene() + "\"");
+    }
+    // What every caller of the end-of-match step does; then the whistle is left to end.
+    void finishAt(int playerGoals, int opponentGoals) {
+        state().playerGoals = playerGoals;
+        state().opponentGoals = opponentGoals;
+        state().gameIsFinished = true;
+        manager().manageGameFinishState();
+        s.seconds(3);
+    }
+
+    int league;
+    Scenario s;
+};
+
+TEST(ExtraTimeButton, ReloadsTheMatchWithTheDrawnScoreFromTheFirstFrame) {
+    TournamentMatch m(1);
+    m.finishAt(2, 2);
+    ASSERT_TRUE(m.s.object("BtnExtraTime").activeInHierarchy());
+    m.s.tapObject("BtnExtraTime");
+
+    EXPECT_EQ(m.s.scene().name(), "GameLeague_1");
+    EXPECT_LT(m.s.scene().time(), 0.1) << "a fresh load of the match scene";
+    m.s.frames(1);
+    EXPECT_EQ(m.text("PlayerGoalsText"), "2");
+    EXPECT_EQ(m.text("OpponentGoalsText"), "2");
+    EXPECT_EQ(m.text("TimeText"), "03 : 00");
+    EXPECT_FALSE(m.state().gameIsFinished);
+    EXPECT_EQ(m.pref("ExtratimeNumber"), 1);
+    EXPECT_EQ(m.pref("IsPenalty"), 0);
+    EXPECT_EQ(m.interstitials(), 0);
+}
+
+// The extra time is drawn as well: the penalty button stores the shoot-out's league and asks
+// for its scene, which does not exist yet, so the match scene stays.
+TEST(PenaltyButton, AfterADrawnExtraTimeAsksForTheLeaguePenaltyScene) {
+    TournamentMatch m(2);
+    m.finishAt(2, 2);
+    m.s.tapObject("BtnExtraTime");
+    m.s.frames(1);
+    m.s.object("OpponentAI").setActive(false);
+    m.finishAt(2, 2);
+    ASSERT_TRUE(m.s.object("BtnPenalty").activeInHierarchy());
+    m.s.tapObject("BtnPenalty");
+
+    EXPECT_EQ(m.pref("PenaltyMode"), 2);
+    EXPECT_EQ(m.pref("IsPenalty"), 1);
+    EXPECT_TRUE(m.loggedUnknownScene("PenaltyLeague_2"));
+    m.s.frames(1);
+    EXPECT_EQ(m.s.scene().name(), "GameLeague_2");
+    EXPECT_FALSE(m.state().exrtatime) << "the shoot-out starts at 0 : 0";
+    EXPECT_EQ(m.state().playerGoalsExtra, 2);
+    EXPECT_EQ(m.text("PlayerGoalsText"), "2");
+}
+
+TEST(ContinueButton, LeavesALostMatchForTheBracketHalfASecondLater) {
+    TournamentMatch m(1, {{"ExtratimeNumber", 1}});
+    m.finishAt(0, 2);
+    m.s.tapObject("ContinueTournamentBtnLeague_1");
+    EXPECT_EQ(m.pref("khsertlmatch_1"), 1);
+    EXPECT_EQ(m.interstitials(), 1);
+
+    m.s.seconds(kJustBeforeTheLeave);
+    EXPECT_FALSE(m.loggedUnknownScene("TournamentLeague_1"));
+    EXPECT_EQ(m.pref("ExtratimeNumber"), 1);
+    m.s.seconds(kPastTheLeave);
+    EXPECT_TRUE(m.loggedUnknownScene("TournamentLeague_1"));
+    EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
+    EXPECT_EQ(m.pref("IsPenalty"), 0);
+    EXPECT_EQ(m.s.scene().name(), "GameLeague_1");
+}
+
+struct LeaveCase {
+    int league;
+    int playerGoals, opponentGoals;
+    int result, level, leftLost;  // -1: not stored
+};
+
+// A draw is stored as a match not won in every league; a win was stored by the match end.
+TEST(ContinueButton, RecordsEachOutcomeForItsLeague) {
+    const LeaveCase cases[] = {
+        {1, 0, 2, 0, 1, 1}, {2, 3, 1, 1, 1, -1}, {3, 1, 1, 0, 1, -1}, {4, 2, 2, 0, 1, -1}, {5, 0, 0, 0, 1, -1},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "league " << c.league << ", " << c.playerGoals << " : " << c.opponentGoals);
+        TournamentMatch m(c.league);
+        m.finishAt(c.playerGoals, c.opponentGoals);
+        m.s.tapObject(m.continueButton());
+        m.s.seconds(1);
+        const std::string n = std::to_string(c.league);
+        EXPECT_EQ(m.pref("TorunamentMatchResult_League_" + n), c.result);
+        EXPECT_EQ(m.pref("torunamentLevel_League_" + n), c.level);
+        EXPECT_EQ(m.pref("khsertlmatch_" + n), c.leftLost);
+        EXPECT_TRUE(m.loggedUnknownScene("TournamentLeague_" + n));
+        EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
+    }
+}
+
+TEST(ContinueButton, LaterTapsOfTheSameMatchRecordNothingMore) {
+    TournamentMatch m(4, {{"torunamentLevel_League_4", 2}});
+    m.finishAt(1, 1);
+    m.s.tapObject("ContinueTournamentBtnLeague_4");
+    m.s.seconds(kLongerThanAPulse);
+    ASSERT_TRUE(m.manager().canTap) << "the pulse is over";
+    m.s.tapObject("ContinueTournamentBtnLeague_4");
+    m.s.seconds(1);
+    m.s.tapObject("ContinueTournamentBtnLeague_4");
+    m.s.seconds(1);
+    EXPECT_EQ(m.pref("torunamentLevel_League_4"), 3);
+    EXPECT_EQ(m.interstitials(), 1);
+}
+
+TEST(ResultPanel, TapBesideTheButtonsDoesNothing) {
+    TournamentMatch m(3);
+    m.finishAt(1, 0);
+    m.s.tapObject("GameStatusBackground");
+    m.s.frames(1);
+    EXPECT_TRUE(m.manager().canTap);
+    EXPECT_EQ(m.taps(), 0);
+    EXPECT_EQ(m.interstitials(), 0);
+
+    m.s.tapObject("ContinueTournamentBtnLeague_3");
+    EXPECT_FALSE(m.manager().canTap);
+    EXPECT_EQ(m.taps(), 1);
+}
+
+}  // namespace
+}  // namespace tarvenia

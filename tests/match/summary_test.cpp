@@ -1,0 +1,94 @@
+// The summary on the result panel of a real match scene.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "scenes/game_assets.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+const char* const kSummaryTexts[] = {"SummaryP1Goals",  "SummaryP2Goals",  "SummaryP1Pass",         "SummaryP2Pass",
+                                     "SummaryP1Shoots", "SummaryP2Shoots", "SummaryP1ShootsToGate", "SummaryP2ShootsToGate"};
+
+struct FinishedMatch {
+    explicit FinishedMatch(std::vector<std::pair<std::string, int>> prefs) : s(options(std::move(prefs))) {
+        s.start("GameLeague_1");
+        s.frames(1);
+        s.object("OpponentAI").setActive(false);
+    }
+    static ScenarioOptions options(std::vector<std::pair<std::string, int>> prefs) {
+        ScenarioOptions o;
+        o.intPrefs = std::move(prefs);
+        return o;
+    }
+    MatchState& state() { return s.game().state<MatchState>(); }
+    void finish() {
+        state().gameIsFinished = true;
+        s.object("GameController").getBehaviour<GlobalGameManager>()->manageGameFinishState();
+        s.frames(1);
+    }
+    std::string text(const std::string& name) { return s.object(name).text()->text; }
+    std::string picture(const std::string& name) { return s.object(name).renderer()->picture; }
+    std::string teamPicture(int id) { return availableTeamPictures(s.game()).at(std::size_t(id)); }
+
+    Scenario s;
+};
+
+TEST(MatchSummary, MatchWithoutShotsShowsZeroInEveryRow) {
+    FinishedMatch m({{"IsTournament", 2}, {"TournamentType", 1}});
+    m.finish();
+    for (const char* row : kSummaryTexts) EXPECT_EQ(m.text(row), "0") << row;
+}
+
+TEST(MatchSummary, FillsEachSideOnceFromTheCountersAtTheEnd) {
+    FinishedMatch m({});
+    MatchState& st = m.state();
+    st.playerGoals = 3, st.opponentGoals = 1;
+    st.playerPasses = 4, st.opponentPasses = 7;
+    st.playerShoots = 12, st.opponentShoots = 9;
+    st.playerShootToGate = 5, st.opponentShootToGate = 2;
+    m.finish();
+    const char* expected[] = {"3", "1", "4", "7", "12", "9", "5", "2"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(m.text(kSummaryTexts[i]), expected[i]) << kSummaryTexts[i];
+
+    st.playerShoots = 40;
+    m.s.seconds(1);
+    EXPECT_EQ(m.text("SummaryP1Shoots"), "12") << "filled once, while the panel stays up";
+}
+
+struct FlagCase {
+    const char* match;
+    int isTournament, gameMode;
+    int expectedSecondTeam;
+};
+
+TEST(MatchSummary, SecondFlagIsTheOpponentInATournamentAndTheSecondPlayerInAFriendly) {
+    const FlagCase cases[] = {{"tournament", 2, 0, 7}, {"two-player friendly", 0, 1, 9}};
+    for (const FlagCase& c : cases) {
+        SCOPED_TRACE(c.match);
+        FinishedMatch m({{"IsTournament", c.isTournament}, {"TournamentType", 1}, {"GameMode", c.gameMode},
+                         {"PlayerFlag", 3}, {"OpponentFlag", 7}, {"Player2Flag", 9}});
+        m.finish();
+        EXPECT_EQ(m.picture("SummaryP1Flag"), m.teamPicture(3));
+        EXPECT_EQ(m.picture("SummaryP2Flag"), m.teamPicture(c.expectedSecondTeam));
+    }
+}
+
+// A stored team id past the picture list would index beyond it: the flag is left as laid out.
+TEST(MatchSummary, TeamIdOutsideThePictureListLeavesTheFlag) {
+    FinishedMatch m({{"PlayerFlag", 500}, {"Player2Flag", -1}});
+    std::string laidOut = m.picture("SummaryP1Flag");
+    m.finish();
+    EXPECT_EQ(m.picture("SummaryP1Flag"), laidOut);
+    EXPECT_EQ(m.picture("SummaryP2Flag"), laidOut);
+    EXPECT_EQ(m.text("SummaryP1Goals"), "0");
+}
+
+}  // namespace
+}  // namespace tarvenia
