@@ -62,6 +62,17 @@ void setTrailShown(GameObject* trail, bool shown) {
     if (trail && trail->renderer()) trail->renderer()->visible = shown;
 }
 
+// The side that conceded kicks off next; an unknown scorer counts nothing.
+void countGoal(MatchState& match, const std::string& scorer) {
+    if (scorer == kFirstSide) {
+        ++match.playerGoals;
+        match.round = kOpponentsRound;
+    } else if (scorer == kComputerSide) {
+        ++match.opponentGoals;
+        match.round = kPlayersRound;
+    }
+}
+
 // One frame of a banner slide: the progress advances and the banner moves from `fromX`
 // towards `toX` along the smoothstep of it.
 float slideBanner(Game& game, GameObject* banner, float progress, float fromX, float toX) {
@@ -149,14 +160,7 @@ Task GlobalGameManager::postGoal(std::string scorer) {
     match.goalHappened = true;
     match.shootHappened = false;
 
-    if (scorer == kFirstSide) {
-        ++match.playerGoals;
-        match.round = kOpponentsRound;
-    } else if (scorer == kComputerSide) {
-        ++match.opponentGoals;
-        match.round = kPlayersRound;
-    }
-
+    countGoal(match, scorer);
     playSfx(pickSound(game(), goalSfx));
     playOneShot(game(), pickSound(game(), goalHappenedSfx));
 

@@ -91,16 +91,18 @@ void recordLeaving(GlobalGameManager& manager, int league) {
     }
 }
 
-// The match is left once: the continue buttons take no further tap, so a second tap during
-// the wait cannot record the result again.
-void closeContinueButtons(GlobalGameManager& manager) {
+// The match is left once: the panel's buttons take no further tap, so a second tap during
+// the wait can neither record the result again nor start extra time.
+void closeResultButtons(GlobalGameManager& manager) {
     for (GameObject* button : manager.continueTournamentBtnLeague)
+        if (button) button->setColliderEnabled(false);
+    for (GameObject* button : {manager.BntExtraTime, manager.BtnPenalty})
         if (button) button->setColliderEnabled(false);
 }
 
 Task continueTournament(GlobalGameManager& manager, GameObject& button, int league) {
     acknowledge(manager, button);
-    closeContinueButtons(manager);
+    closeResultButtons(manager);
     recordLeaving(manager, league);
     manager.game().ads().showInterstitial();
     co_await waitSeconds(kLeaveDelay);

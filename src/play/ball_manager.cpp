@@ -1,6 +1,7 @@
 #include "play/ball_manager.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "match/global_game_manager.h"
@@ -41,7 +42,9 @@ void playOn(GameObject& object, const SoundClip* sound) {
     if (AudioSource* source = object.audio()) source->playIfIdle(sound);
 }
 
-float distanceTo(Vec3 from, const GameObject* gate) { return gate ? distance(from, gate->position()) : INFINITY; }
+float distanceTo(Vec3 from, const GameObject* gate) {
+    return gate ? distance(from, gate->position()) : std::numeric_limits<float>::infinity();
+}
 
 // Sum of the pushes back into the field; none in x inside the goal-mouth band.
 Vec2 borderPush(Vec3 p) {

@@ -28,15 +28,13 @@ private:
     }
 };
 
-// A button that toggles the ad banner and pulses when it is released over.
+// A button that asks for an interstitial and pulses when it is released over; the scene
+// shows a banner from the start.
 class DemoButton : public Behaviour {
 public:
+    void onStart() override { game().ads().showBanner(BannerPosition::Bottom); }
     void onPointerUp() override {
-        bannerShown_ = !bannerShown_;
-        if (bannerShown_)
-            game().ads().showBanner(BannerPosition::Bottom);
-        else
-            game().ads().hideBanner();
+        game().ads().showInterstitial();
         game().log().info("Demo button pressed");
         startTask(pulse());
     }
@@ -51,7 +49,6 @@ private:
         }
         object().setLocalScale(rest);
     }
-    bool bannerShown_ = false;
 };
 
 void addWalls(Scene& scene) {
@@ -100,17 +97,17 @@ void buildDemoScene(Scene& scene) {
     addDiscs(scene);
 
     GameObject& button = scene.create("DemoButton");
-    button.setLocalPosition({0, -7.2f, -1});
+    button.setLocalPosition({9, 7.2f, -1});
     button.setLocalScale({4, 1.1f, 1});
     button.addRenderer({Renderer::Shape::Quad, "", Color::rgb(250, 170, 30)});
     button.addCollider({Collider::Shape::Box});
     button.addBehaviour<DemoButton>();
     GameObject& label = scene.create("DemoButtonLabel", &button);
     label.setLocalPosition({0, 0, -0.1f});
-    label.addText({Text::Align::Center, "Banner", 0.6f, Color::rgb(20, 20, 20)});
+    label.addText({Text::Align::Center, "Show ad", 0.6f, Color::rgb(20, 20, 20)});
 
     GameObject& ticker = scene.create("DemoTicker");
-    ticker.setLocalPosition({0, 7.2f, -1});
+    ticker.setLocalPosition({-6, 7.2f, -1});
     ticker.addText({Text::Align::Center, "Ticks: 0", 0.8f, Color::rgb(255, 255, 255)});
     ticker.addBehaviour<DemoTicker>();
 }

@@ -11,8 +11,8 @@ namespace tarvenia {
 
 namespace {
 constexpr float kCameraDistance = 10.5f;  // so that 10 units in front of the camera is the piece plane
-constexpr float kCameraY = -0.6f;
-constexpr float kViewHalfHeight = 11.2f;  // the pitch with its frame, and the HUD above it
+constexpr float kCameraY = -0.3f;
+constexpr float kViewHalfHeight = 11.4f;  // the pitch with its frame, and the HUD above it
 
 const SoundClip* clip(Scene& scene, const char* name) { return scene.game().sounds().find(name); }
 

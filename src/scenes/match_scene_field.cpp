@@ -18,6 +18,9 @@ constexpr float kTriggerNear = 16.1f;  // the ball counts once it is wholly past
 constexpr float kTriggerFar = 17.6f;
 constexpr float kFrameMargin = 1.2f;
 constexpr float kFieldZ = 0.2f;  // behind every piece
+// The pitch picture covers x -16..16 and y -11..9, so its painted rail meets the walls.
+constexpr Vec2 kPitchSize{32, 20};
+constexpr float kPitchCentreY = -1;
 
 BodyDef staticChain(std::vector<Vec2> points, bool loop) {
     BodyDef def;
@@ -72,10 +75,10 @@ void addGoal(Scene& scene, const std::string& triggerName, const std::string& ta
 }  // namespace
 
 void addField(Scene& scene, const LeagueLook& look) {
-    float width = 2 * kWallX, height = kWallTop - kWallBottom, centreY = (kWallTop + kWallBottom) / 2;
+    float height = kWallTop - kWallBottom, centreY = (kWallTop + kWallBottom) / 2;
     addQuad(scene, "Table", {0, centreY, kFieldZ + 0.1f},
             {2 * kGoalBack + 2 * kFrameMargin, height + 2 * kFrameMargin}, "", look.table);
-    addQuad(scene, "Pitch", {0, centreY, kFieldZ}, {width, height}, art::kPitch);
+    addQuad(scene, "Pitch", {0, kPitchCentreY, kFieldZ}, kPitchSize, art::kPitch);
 
     GameObject& left = scene.create("WallsLeft");
     scene.addBody(left, staticChain(railAndGoal(-1), false));

@@ -7,7 +7,7 @@ namespace tarvenia::match_layout {
 
 namespace {
 constexpr float kHudZ = -3;
-constexpr float kHudY = 9.75f;        // the strip above the pitch
+constexpr float kHudY = 10.1f;        // the strip above the pitch
 constexpr float kBarLength = 9.0f;    // a full shot-time bar
 constexpr float kBarHeight = 0.38f;
 constexpr float kPanelZ = -3.5f;
@@ -19,7 +19,7 @@ const Color kWhite = Color::rgb(255, 255, 255);
 // A bar that shrinks towards its outer end as its parent's x scale falls: `dir` -1 grows left.
 GameObject& addTimeBar(Scene& scene, const std::string& name, float innerX, float dir, Color fill) {
     GameObject& bar = scene.create(name);
-    bar.setLocalPosition({innerX + dir * kBarLength, kHudY - 0.85f, kHudZ});
+    bar.setLocalPosition({innerX + dir * kBarLength, kHudY - 0.7f, kHudZ});
     addQuad(scene, name + "Track", {-dir * kBarLength / 2, 0, 0.01f}, {kBarLength, kBarHeight}, art::kTimeBarTrack,
             Color{}, &bar);
     GameObject& fillQuad = scene.create(name + "Fill", &bar);
@@ -46,17 +46,17 @@ constexpr SummaryRow kSummaryRows[] = {
 }  // namespace
 
 void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
-    addQuad(scene, "HudStrip", {0, kHudY, kHudZ + 0.2f}, {36, 2.6f}, art::kPanel, Color{1, 1, 1, 0.9f});
-    m.timeText = &addText(scene, "TimeText", {0, kHudY + 0.15f, kHudZ}, 1.1f, Text::Align::Center);
-    m.playerGoalsText = &addText(scene, "PlayerGoalsText", {-3.6f, kHudY + 0.15f, kHudZ}, 1.3f, Text::Align::Center);
-    m.opponentGoalsText = &addText(scene, "OpponentGoalsText", {3.6f, kHudY + 0.15f, kHudZ}, 1.3f, Text::Align::Center);
-    m.playerOneName = &addText(scene, "PlayerOneName", {-6, kHudY + 0.35f, kHudZ}, 0.75f, Text::Align::Right);
-    m.playerTwoName = &addText(scene, "PlayerTwoName", {6, kHudY + 0.35f, kHudZ}, 0.75f, Text::Align::Left);
+    addQuad(scene, "HudStrip", {0, kHudY, kHudZ + 0.2f}, {38, 2.2f}, art::kPanel, Color{1, 1, 1, 0.9f});
+    m.timeText = &addText(scene, "TimeText", {0, kHudY + 0.3f, kHudZ}, 1.0f, Text::Align::Center);
+    m.playerGoalsText = &addText(scene, "PlayerGoalsText", {-3.4f, kHudY + 0.3f, kHudZ}, 1.2f, Text::Align::Center);
+    m.opponentGoalsText = &addText(scene, "OpponentGoalsText", {3.4f, kHudY + 0.3f, kHudZ}, 1.2f, Text::Align::Center);
+    m.playerOneName = &addText(scene, "PlayerOneName", {-5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Right);
+    m.playerTwoName = &addText(scene, "PlayerTwoName", {5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Left);
     m.p1TimeBar = &addTimeBar(scene, "P1TimeBar", -1.5f, -1, look.accent);
     m.p2TimeBar = &addTimeBar(scene, "P2TimeBar", 1.5f, 1, look.accent);
-    m.p1FormationButton = &addButton(scene, "P1-newFormationButton", {-15.5f, kHudY, kHudZ}, {4.2f, 1.3f},
+    m.p1FormationButton = &addButton(scene, "P1-newFormationButton", {-16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
                                      art::kButtonSecondary, "Formation");
-    m.p2FormationButton = &addButton(scene, "P2-newFormationButton", {15.5f, kHudY, kHudZ}, {4.2f, 1.3f},
+    m.p2FormationButton = &addButton(scene, "P2-newFormationButton", {16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
                                      art::kButtonSecondary, "Formation");
 }
 
@@ -91,16 +91,19 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
             &addText(scene, std::string("SummaryP2") + row.suffix, {7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
     }
 
+    // The panel's buttons show with it; each one's own flag says whether this outcome offers it.
+    auto button = [&](const std::string& name, float x, const char* picture, const char* caption) {
+        GameObject* b = &addButton(scene, name, {x, kButtonRowY, kButtonZ}, kButtonSize, picture, caption);
+        b->setParent(&panel);
+        b->setPosition({x, kButtonRowY, kButtonZ});
+        return b;
+    };
     for (int league = 1; league <= 5; ++league)
         m.continueTournamentBtnLeague[league - 1] =
-            &addButton(scene, "ContinueTournamentBtnLeague_" + std::to_string(league), {7, kButtonRowY, kButtonZ},
-                       kButtonSize, art::kButtonPrimary, "Continue");
-    m.BntExtraTime = &addButton(scene, "BtnExtraTime", {-7, kButtonRowY, kButtonZ}, kButtonSize,
-                                art::kButtonSecondary, "Extra time");
-    m.BtnPenalty = &addButton(scene, "BtnPenalty", {-7, kButtonRowY, kButtonZ}, kButtonSize, art::kButtonDanger,
-                              "Penalties");
-    m.bntRestart = &addButton(scene, "BtnRestart", {0, kButtonRowY, kButtonZ}, kButtonSize, art::kButtonSecondary,
-                              "Restart");
+            button("ContinueTournamentBtnLeague_" + std::to_string(league), 7, art::kButtonPrimary, "Continue");
+    m.BntExtraTime = button("BtnExtraTime", -7, art::kButtonSecondary, "Extra time");
+    m.BtnPenalty = button("BtnPenalty", -7, art::kButtonDanger, "Penalties");
+    m.bntRestart = button("BtnRestart", 0, art::kButtonSecondary, "Restart");
     m.BntExtraTime->setActive(false);
     m.BtnPenalty->setActive(false);
 }
@@ -109,7 +112,7 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
 void addGoalBanner(Scene& scene, GlobalGameManager& m) {
     GameObject& banner = scene.create("GoalPlane");
     banner.setLocalPosition({30, 0, -2});
-    addQuad(scene, "GoalPlaneRibbon", {0, 0, 0.05f}, {16, 4.5f}, art::kGoalBanner, Color{}, &banner);
+    addQuad(scene, "GoalPlaneRibbon", {0, 0, 0.05f}, {16, 4}, art::kGoalBanner, Color{}, &banner);
     addLabel(scene, "GoalPlaneText", {0, 0, 0.1f}, "<b>GOAL!</b>", 2.4f, &banner);
     banner.setActive(false);
     m.goalPlane = &banner;

@@ -71,6 +71,8 @@ TEST_F(CliTest, AScriptedTapReachesTheButton) {
     RunResult run = runGame("--headless --frames 60 --scene EngineDemo " + data() + " --input " + script.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Demo button pressed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ads: show banner"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ads: show interstitial"), std::string::npos) << run.output;
 }
 
 TEST_F(CliTest, BadInputGivesAClearMessageAndAnErrorCode) {

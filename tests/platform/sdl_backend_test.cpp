@@ -112,6 +112,8 @@ TEST_F(DesktopBackendTest, PaintsPiecesBackToFrontInTheirPicturesAndColours) {
     Image greenOverWhite(2, 2, Image::pack(Color::rgb(255, 255, 255)));
     greenOverWhite.at(0, 0) = greenOverWhite.at(1, 0) = Image::pack(Color::rgb(0, 255, 0));
     game_->pictures().add("greenOverWhite", greenOverWhite);
+    // Too wide to share the atlas page, so it gets a texture of its own.
+    game_->pictures().add("wideOrange", Image(1500, 4, Image::pack(Color::rgb(255, 128, 0))));
     show([](Scene& scene) {
         // Created first but nearer the camera, so it must still cover the blue square.
         piece(scene, "front", {Renderer::Shape::Quad, "", Color::rgb(255, 0, 0), true, 0}, {1, 0, -1}, 1);
@@ -121,6 +123,7 @@ TEST_F(DesktopBackendTest, PaintsPiecesBackToFrontInTheirPicturesAndColours) {
         piece(scene, "unknownPicture", {Renderer::Shape::Quad, "missing", Color::rgb(0, 255, 255), true, 0}, {4, 2, 0}, 1);
         piece(scene, "glass", {Renderer::Shape::Quad, "", {1, 1, 1, 0.5f}, true, 0}, {-4, -2, 0}, 1);
         piece(scene, "hidden", {Renderer::Shape::Quad, "", Color::rgb(255, 0, 255), false, 0}, {0, 4, 0}, 1);
+        piece(scene, "wide", {Renderer::Shape::Quad, "wideOrange", Color{}, true, 0}, {-4, 4, 0}, 1);
     });
     Shot shot = screenshot();
     ASSERT_TRUE(shot.loaded());
@@ -141,6 +144,8 @@ TEST_F(DesktopBackendTest, PaintsPiecesBackToFrontInTheirPicturesAndColours) {
     Vec2 glass = screenOf(-4, -2);
     Rgb half{(255 + background.r) / 2, (255 + background.g) / 2, (255 + background.b) / 2};
     expectColour(shot.at(glass.x, glass.y), half, "half transparent");
+    Vec2 wide = screenOf(-4, 4);
+    expectColour(shot.at(wide.x, wide.y), {255, 128, 0}, "a picture on a texture of its own");
     Vec2 hidden = screenOf(0, 4);
     expectColour(shot.at(hidden.x, hidden.y), background, "hidden");
 }

@@ -155,14 +155,18 @@ TEST_F(AimingTest, StrengthIsCappedAndReducedFromForty) {
 }
 
 TEST_F(AimingTest, SecondReleaseInTheSameTurnDoesNothing) {
-    startMatch();
-    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
-    s().holdDrag("PlayerUnit-5", -2, 0, kDragSeconds);
-    EXPECT_FALSE(anyAimVisualDrawn(s()));
-    s().release(s().screenPointOf(s().object("PlayerUnit-5").position() + Vec3{-2, 0, 0}));
+    // The shooter itself still holds its last pull; another unit has none yet.
+    for (const char* second : {"PlayerUnit-4", "PlayerUnit-5"}) {
+        SCOPED_TRACE(second);
+        startMatch();
+        s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+        s().holdDrag(second, -2, 0, kDragSeconds);
+        EXPECT_FALSE(anyAimVisualDrawn(s()));
+        s().release(s().screenPointOf(s().object(second).position() + Vec3{-2, 0, 0}));
 
-    EXPECT_EQ(shotsLogged(), 1);
-    EXPECT_EQ(state().playerShoots + state().playerPasses, 1);
+        EXPECT_EQ(shotsLogged(), 1);
+        EXPECT_EQ(state().playerShoots + state().playerPasses, 1);
+    }
     Vec2 still = momentum(s().object("PlayerUnit-5"));
     EXPECT_EQ(still.x, 0);
     EXPECT_EQ(still.y, 0);
@@ -194,6 +198,13 @@ TEST_F(AimingTest, TwoPlayersEachFlickOnlyOnTheirOwnTurnWithTheirOwnTeamPower) {
     EXPECT_EQ(state().playerShoots, 1);
     EXPECT_EQ(state().opponentShoots, 1);
     EXPECT_TRUE(state().shootHappened);
+
+    // Back on the first side's turn, a tap on the second side's shooter (its last pull still
+    // held) shoots nothing.
+    ASSERT_TRUE(s().runUntil([&] { return state().playersTurn; }, 2));
+    s().tapObject("Player2Unit-4");
+    EXPECT_EQ(shotsLogged(), 2);
+    EXPECT_TRUE(state().canShoot);
 }
 
 TEST_F(AimingTest, FanPointsAtThePullAndArrowAlongTheShot) {

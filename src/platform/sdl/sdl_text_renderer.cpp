@@ -9,6 +9,7 @@
 
 #include "platform/sdl/sdl_font_files.h"
 #include "platform/sdl/sdl_rich_text.h"
+#include "platform/sdl/sdl_scene_geometry.h"
 
 namespace tarvenia {
 
@@ -31,20 +32,14 @@ struct LineImage {
     int height = 0;
 };
 
-std::uint32_t rgbOf(Color c) {
-    Color opaque = c;
-    opaque.a = 1;
-    return Image::pack(opaque) & 0x00FFFFFFu;  // bytes R, G, B from the low end
+// The label's colour without its alpha, which is applied when the label is drawn.
+SDL_Color opaqueColour(Color c) {
+    SDL_Color colour = toSdlColor(c);
+    colour.a = 255;
+    return colour;
 }
 
-SDL_Color sdlColor(std::uint32_t packedRgb) {
-    return {Uint8(packedRgb & 0xFF), Uint8((packedRgb >> 8) & 0xFF), Uint8((packedRgb >> 16) & 0xFF), 255};
-}
-
-// Rich-text colours are written #rrggbb; labels keep theirs packed like pixels (R low).
-std::uint32_t packedFromHex(std::uint32_t rrggbb) {
-    return ((rrggbb >> 16) & 0xFF) | (rrggbb & 0xFF00) | ((rrggbb & 0xFF) << 16);
-}
+SDL_Color fromHex(std::uint32_t rrggbb) { return {Uint8(rrggbb >> 16), Uint8(rrggbb >> 8), Uint8(rrggbb), 255}; }
 
 int alignedX(Text::Align align, int blockWidth, int lineWidth) {
     switch (align) {
@@ -55,12 +50,12 @@ int alignedX(Text::Align align, int blockWidth, int lineWidth) {
     return (blockWidth - lineWidth) / 2;
 }
 
-LineImage rasteriseLine(const LabelFonts& fonts, const TextLine& line, int linePixels, std::uint32_t baseRgb) {
+LineImage rasteriseLine(const LabelFonts& fonts, const TextLine& line, int linePixels, SDL_Color base) {
     LineImage image;
     if (line.empty()) image.height = TTF_FontLineSkip(fonts.select(TextStyle{}, linePixels));
     for (const TextRun& run : line) {
         TTF_Font* font = fonts.select(run.style, linePixels);
-        SDL_Color colour = sdlColor(run.style.rgb ? packedFromHex(*run.style.rgb) : baseRgb);
+        SDL_Color colour = run.style.rgb ? fromHex(*run.style.rgb) : base;
         SurfacePtr surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), colour), &SDL_FreeSurface);
         if (!surface) continue;
         image.width += surface->w;
@@ -131,7 +126,8 @@ void TextRenderer::beginFrame() {
 const RenderedText* TextRenderer::render(const Text& text, int linePixels) {
     if (!fonts_.regular || linePixels < 1) return nullptr;
     linePixels = std::min(linePixels, kMaxLinePixels);
-    std::string key = fmt::format("{}\x1f{:06x}\x1f{}\x1f{}", text.text, rgbOf(text.color), linePixels, int(text.align));
+    SDL_Color c = opaqueColour(text.color);
+    std::string key = fmt::format("{}\x1f{}.{}.{}\x1f{}\x1f{}", text.text, c.r, c.g, c.b, linePixels, int(text.align));
     auto [it, added] = cache_.try_emplace(std::move(key));
     if (added) rasterise(text, linePixels, it->second);
     it->second.lastUsedFrame = frame_;
@@ -147,16 +143,16 @@ TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) const {
 }
 
 void TextRenderer::rasterise(const Text& text, int linePixels, Entry& entry) {
-    std::uint32_t baseRgb = rgbOf(text.color);
+    SDL_Color base = opaqueColour(text.color);
     std::vector<LineImage> lines;
     int width = 0, height = 0;
     for (const TextLine& line : parseRichText(text.text)) {
-        lines.push_back(rasteriseLine(fonts_, line, linePixels, baseRgb));
+        lines.push_back(rasteriseLine(fonts_, line, linePixels, base));
         width = std::max(width, lines.back().width);
         height += lines.back().height;
     }
     if (width == 0 || height == 0) return;
-    SurfacePtr block = composeBlock(lines, text.align, width, height, sdlColor(baseRgb));
+    SurfacePtr block = composeBlock(lines, text.align, width, height, base);
     if (!block) return;
     entry.placed = atlas_.place(block->pixels, width, height, block->pitch);
     entry.rendered = {entry.placed.region(), width, height, linePixels};

@@ -14,6 +14,8 @@ constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI 
 
 void setRenderingHints() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Runs of triangles on one texture then reach the GPU as one draw, even with a forced driver.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The game keeps running (and stays on screen) when another window takes the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 }

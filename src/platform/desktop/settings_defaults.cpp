@@ -1,0 +1,49 @@
+#include "platform/desktop/settings_defaults.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+namespace tarvenia {
+
+namespace {
+constexpr const char* kEnvironmentPrefix = "TARVENIA_";
+
+// Every setting the game reads, with its built-in value. The game's own server addresses and
+// identifiers are placeholders for the operator to set; the connectivity check uses a public
+// endpoint that answers 204 with an empty body.
+const std::pair<const char*, const char*> kDefaults[] = {
+    {setting::kRemoteDocumentUrl, "https://config.tarvenia-soccer.example/tarvenia-soccer.json"},
+    {setting::kConnectivityCheckUrl, "https://connectivitycheck.gstatic.com/generate_204"},
+    {setting::kStoreAppPage, "https://play.google.com/store/apps/details?id="},
+    {setting::kAppId, "com.tarvenia.soccer"},
+    {setting::kDeveloperPage, "https://play.google.com/store/apps/developer?id=Tarvenia+Games"},
+    {setting::kPrivacyPage, "https://tarvenia-soccer.example/privacy"},
+    {setting::kPushId, "2a036289-761c-4387-82e3-4864a4126b80"},
+    {setting::kAdsAppId, "tarvenia-soccer-desktop"},
+    {setting::kBannerUnit, "desktop-banner"},
+    {setting::kInterstitialUnit, "desktop-interstitial"},
+    {setting::kRewardedUnit, "desktop-rewarded"},
+    {setting::kConsentMode, "none"},
+};
+}  // namespace
+
+void addDefaultSettings(Settings& settings) {
+    for (const auto& [name, value] : kDefaults) settings.setDefault(name, value);
+}
+
+std::string environmentVariableFor(const std::string& settingName) {
+    std::string variable = kEnvironmentPrefix;
+    for (char c : settingName)
+        variable += (c == '.' || c == '-') ? '_' : char(std::toupper(static_cast<unsigned char>(c)));
+    return variable;
+}
+
+void applyEnvironmentOverrides(Settings& settings) {
+    for (const auto& entry : kDefaults) {
+        const char* fromEnvironment = std::getenv(environmentVariableFor(entry.first).c_str());
+        if (fromEnvironment && *fromEnvironment) settings.set(entry.first, fromEnvironment);
+    }
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,36 @@
+#pragma once
+// The names of the game's settings and their built-in values. The environment overrides a
+// built-in value with TARVENIA_<NAME> (upper case, '.' and '-' as '_'), and the command line
+// overrides both.
+#include <string>
+
+#include "platform/settings.h"
+
+namespace tarvenia {
+
+namespace setting {
+// Remote configuration: the JSON document, and the endpoint that answers 204 when online.
+inline constexpr const char* kRemoteDocumentUrl = "remote.document-url";
+inline constexpr const char* kConnectivityCheckUrl = "remote.connectivity-check-url";
+// The store's page address of an application; the game's page is this followed by kAppId.
+inline constexpr const char* kStoreAppPage = "store.app-page";
+inline constexpr const char* kAppId = "app.id";
+inline constexpr const char* kDeveloperPage = "store.developer-page";
+inline constexpr const char* kPrivacyPage = "privacy.page";
+// 36 characters, 8-4-4-4-12 hexadecimal.
+inline constexpr const char* kPushId = "push.app-id";
+inline constexpr const char* kAdsAppId = "ads.app-id";
+inline constexpr const char* kBannerUnit = "ads.banner-unit";
+inline constexpr const char* kInterstitialUnit = "ads.interstitial-unit";
+inline constexpr const char* kRewardedUnit = "ads.rewarded-unit";
+// How the desktop consent layer answers: "none", "form" or "error".
+inline constexpr const char* kConsentMode = "consent.mode";
+}  // namespace setting
+
+void addDefaultSettings(Settings& settings);
+// Applies every TARVENIA_<NAME> variable that is set and not empty.
+void applyEnvironmentOverrides(Settings& settings);
+// "remote.document-url" -> "TARVENIA_REMOTE_DOCUMENT_URL".
+std::string environmentVariableFor(const std::string& settingName);
+
+}  // namespace tarvenia
