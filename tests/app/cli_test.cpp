@@ -106,3 +106,29 @@ TEST_F(CliTest, AMissingDataFolderIsCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(CliTest, AnAutoplayedMatchEndsWithOneResultAndPaysAWin) {
+    fs::path out = dir / "match.json";
+    RunResult run = runGame("--headless --scene GameLeague_1 --autoplay --seed 2 --frames 11400 " + data() +
+                            " --dump " + out.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int wins = occurrences(run.output, "Player 1 is the winner!!");
+    int losses = occurrences(run.output, "CPU is the winner!!");
+    int draws = occurrences(run.output, "(Single Player) We have a Draw!");
+    EXPECT_EQ(wins + losses + draws, 1) << run.output;
+    nlohmann::json dump = readDump(out);
+    bool panelShown = false;
+    for (const auto& o : dump["objects"]) panelShown |= o["name"] == "GameStatusPlane" && o["active"] == true;
+    EXPECT_TRUE(panelShown);
+    EXPECT_EQ(dump["prefs"].value("PlayerMoney", 0), wins == 1 ? 100 : 0);
+}
+
+}  // namespace

@@ -10,8 +10,12 @@ namespace tarvenia {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+// One step of lift brings a part this fraction of the layer's distance nearer the camera:
+// enough for drawing and picking to tell the parts apart, little enough to keep them all
+// well in front of the camera's near plane.
+constexpr float kLiftFraction = 1e-3f;
 // Thin enough to stay in front of the part below, thick enough for a ray to hit it squarely.
-constexpr float kColliderThicknessPixels = 0.5f;
+constexpr float kColliderThicknessLifts = 0.5f;
 
 // Lives on the layer's root; its end tells the layer that its scene is gone.
 class OverlayAnchor : public Behaviour {
@@ -23,11 +27,13 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
-// Remembers a label's height in pixels, so it keeps its size when the camera's view changes.
-class PixelText : public Behaviour {
+// A part's place on the screen, in pixels, applied again whenever the camera's view changes.
+class OverlayPlacement : public Behaviour {
 public:
-    explicit PixelText(float pixels) : pixels(pixels) {}
-    float pixels;
+    Vec2 centre;
+    Vec2 size{1, 1};
+    float lift = 0;
+    float textPixels = 0;
 };
 
 class OverlayButton : public Behaviour {
@@ -47,12 +53,21 @@ float viewHeight(const Camera& camera, float depth) {
     return 2 * depth * std::tan(camera.fieldOfViewDegrees * 0.5f * kDegToRad);
 }
 
-void resizeTexts(GameObject& object, float worldPerPixel) {
-    if (auto* pixelText = object.getBehaviour<PixelText>()) object.text()->size = pixelText->pixels * worldPerPixel;
-    for (GameObject* child : object.children()) resizeTexts(*child, worldPerPixel);
+// Under perspective a lifted part is nearer and would look larger: it is shrunk to match.
+void place(GameObject& part, const OverlayPlacement& at, float worldPerPixel, bool perspective) {
+    float k = perspective ? 1 - at.lift * kLiftFraction : 1;
+    // Camera space looks along +z, so a nearer part has a smaller z.
+    part.setLocalPosition({at.centre.x * k, at.centre.y * k, -at.lift});
+    part.setLocalScale({at.size.x * k, at.size.y * k, 1});
+    if (Text* text = part.text()) text->size = at.textPixels * worldPerPixel * k;
 }
 
-// Draw order follows the lift as well, for cameras so close that depths nearly tie.
+void placeAll(GameObject& object, float worldPerPixel, bool perspective) {
+    if (auto* at = object.getBehaviour<OverlayPlacement>()) place(object, *at, worldPerPixel, perspective);
+    for (GameObject* child : object.children()) placeAll(*child, worldPerPixel, perspective);
+}
+
+// Draw order follows the lift as well, so that nearly tied depths cannot reorder the parts.
 int drawOrder(float lift) { return int(std::lround(lift)); }
 }  // namespace
 
@@ -80,62 +95,68 @@ void ScreenOverlay::follow() {
     const Camera& camera = root_->scene()->camera();
     float depth = depthFactor_ * camera.nearPlane;
     worldPerPixel_ = viewHeight(camera, depth) / Camera::kLogicalHeight;
+    perspective_ = !camera.orthographic;
     root_->setLocalPosition(camera.position + camera.forward() * depth);
     root_->setLocalEuler(camera.eulerDegrees);
-    root_->setLocalScale({worldPerPixel_, worldPerPixel_, worldPerPixel_});
-    resizeTexts(*root_, worldPerPixel_);
+    // x and y count pixels, z counts lifts.
+    root_->setLocalScale({worldPerPixel_, worldPerPixel_, depth * kLiftFraction});
+    placeAll(*root_, worldPerPixel_, perspective_);
 }
 
 GameObject& ScreenOverlay::addGroup(const std::string& name) { return root_->scene()->create(name, root_); }
 
-GameObject& ScreenOverlay::addPart(GameObject& parent, const std::string& name, Vec2 centre, float lift) {
+GameObject& ScreenOverlay::addPart(GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, float lift,
+                                   const OverlayText* text) {
     GameObject& part = parent.scene()->create(name, &parent);
-    // Camera space looks along +z, so a nearer part has a smaller z.
-    part.setLocalPosition({centre.x, centre.y, -lift});
+    auto& at = part.addBehaviour<OverlayPlacement>();
+    at.centre = centre;
+    at.size = size;
+    at.lift = lift;
+    if (text) {
+        part.addText({Text::Align::Center, text->text, 0, text->color});
+        at.textPixels = text->pixelHeight;
+    }
+    place(part, at, worldPerPixel_, perspective_);
     return part;
+}
+
+GameObject& ScreenOverlay::addQuad(GameObject& parent, const std::string& name, const OverlayRect& rect, Color color,
+                                   const OverlayText* caption, bool takesTaps) {
+    GameObject& quad = addPart(parent, name, rect.centre, rect.size, rect.lift, caption);
+    Renderer renderer;
+    renderer.color = color;
+    renderer.order = drawOrder(rect.lift);
+    quad.addRenderer(renderer);
+    if (takesTaps) quad.addCollider({Collider::Shape::Box, {1, 1, kColliderThicknessLifts}});
+    return quad;
 }
 
 GameObject& ScreenOverlay::addPanel(GameObject& parent, const std::string& name, const OverlayRect& rect,
                                     Color color) {
-    GameObject& panel = addPart(parent, name, rect.centre, rect.lift);
-    panel.setLocalScale({rect.size.x, rect.size.y, 1});
-    Renderer renderer;
-    renderer.color = color;
-    renderer.order = drawOrder(rect.lift);
-    panel.addRenderer(renderer);
-    return panel;
+    return addQuad(parent, name, rect, color, nullptr, false);
 }
 
 GameObject& ScreenOverlay::addBlocker(GameObject& parent, const std::string& name, const OverlayRect& rect,
                                       Color color) {
-    GameObject& panel = addPanel(parent, name, rect, color);
-    panel.addCollider({Collider::Shape::Box, {1, 1, kColliderThicknessPixels}});
-    return panel;
+    return addQuad(parent, name, rect, color, nullptr, true);
 }
 
 GameObject& ScreenOverlay::addLabel(GameObject& parent, const std::string& name, Vec2 centre, float lift,
                                     const OverlayText& text) {
-    GameObject& label = addPart(parent, name, centre, lift);
+    GameObject& label = addPart(parent, name, centre, {1, 1}, lift, &text);
     // Never drawn: it only gives the caption its place in the draw order.
     Renderer placeholder;
     placeholder.visible = false;
     placeholder.order = drawOrder(lift);
     label.addRenderer(placeholder);
-    setText(label, text);
     return label;
 }
 
 GameObject& ScreenOverlay::addButton(GameObject& parent, const std::string& name, const OverlayRect& rect,
                                      Color color, const OverlayText& caption, std::function<void()> onTap) {
-    GameObject& button = addBlocker(parent, name, rect, color);
-    setText(button, caption);
+    GameObject& button = addQuad(parent, name, rect, color, &caption, true);
     button.addBehaviour<OverlayButton>(std::move(onTap));
     return button;
-}
-
-void ScreenOverlay::setText(GameObject& object, const OverlayText& text) {
-    object.addText({Text::Align::Center, text.text, text.pixelHeight * worldPerPixel_, text.color});
-    object.addBehaviour<PixelText>(text.pixelHeight);
 }
 
 void ScreenOverlay::remove(GameObject& part) {

@@ -58,12 +58,15 @@ public:
     static void remove(GameObject& part);
 
 private:
-    GameObject& addPart(GameObject& parent, const std::string& name, Vec2 centre, float lift);
-    void setText(GameObject& object, const OverlayText& text);
+    GameObject& addPart(GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, float lift,
+                        const OverlayText* text);
+    GameObject& addQuad(GameObject& parent, const std::string& name, const OverlayRect& rect, Color color,
+                        const OverlayText* caption, bool takesTaps);
 
     std::string name_;
     float depthFactor_;
     float worldPerPixel_ = 1;
+    bool perspective_ = true;
     GameObject* root_ = nullptr;
     std::shared_ptr<bool> alive_;
 };
