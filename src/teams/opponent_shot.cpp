@@ -60,7 +60,7 @@ Task OpponentAI::shoot() {
     MatchState& match = g.state<MatchState>();
     if (match.isPenaltyKick) co_await waitSeconds(g.random().rangeFloat(kPenaltyExtraWaitMin, kPenaltyExtraWaitMax));
     if (myTeam.empty() || !target || !PlayerBasketCenter || !gameController) {
-        g.log().warn("The computer cannot shoot: its units, the ball, the goal centre or the match controller is missing");
+        g.log().warn("The computer cannot shoot: a unit, the ball, the goal centre or the match controller is missing");
         co_return;
     }
 
