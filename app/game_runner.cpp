@@ -9,7 +9,11 @@
 
 #include "platform/box2d/box2d_physics.h"
 #include "platform/data_dir.h"
+#include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_consent.h"
+#include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_shell.h"
+#include "platform/desktop/settings_defaults.h"
 #include "platform/dump.h"
 #include "platform/game.h"
 #include "platform/headless/logging_services.h"
@@ -61,6 +65,16 @@ void runWindowed(Game& game, const Options& options) {
     }
 }
 
+// Built-in values, then the environment, then the command line, which wins.
+void applySettings(Settings& settings, const Options& options, spdlog::logger& log) {
+    addDefaultSettings(settings);
+    applyEnvironmentOverrides(settings);
+    for (const auto& [name, value] : options.settings) {
+        if (!settings.known(name)) log.warn("--set {}: no such setting; it is kept but nothing reads it", name);
+        settings.set(name, value);
+    }
+}
+
 // The scripted player: an input script, or the built-in player of --autoplay.
 std::unique_ptr<InputSource> makeScriptedInput(const Options& options, std::uint64_t seed, spdlog::logger& log,
                                                bool& ok) {
@@ -98,14 +112,22 @@ int runGame(const Options& options) {
     GameServices services;
     services.prefs = std::make_unique<Prefs>(std::move(backend));
     services.physics = [] { return makeBox2dWorld(); };
-    services.ads = std::make_unique<LoggingAds>(*log);
-    services.consent = std::make_unique<LoggingConsent>(*log);
-    services.push = std::make_unique<LoggingPush>(*log);
+    services.push = std::make_unique<DesktopPush>(*log);
     services.shell = std::make_unique<DesktopShell>(*log);
+    DesktopAds* desktopAds = nullptr;
+    DesktopConsent* desktopConsent = nullptr;
     if (options.headless) {
+        services.ads = std::make_unique<LoggingAds>(*log);
+        services.consent = std::make_unique<LoggingConsent>(*log);
         services.audio = std::make_unique<SilentAudio>();
         services.input = std::move(scripted);
     } else {
+        auto ads = std::make_unique<DesktopAds>(*log, !options.noAds);
+        desktopAds = ads.get();
+        services.ads = std::move(ads);
+        auto consent = std::make_unique<DesktopConsent>(*log);
+        desktopConsent = consent.get();
+        services.consent = std::move(consent);
         DesktopBackend desktop = createDesktopBackend(*log, std::move(scripted), error);
         if (!desktop.display) {
             log->error("Cannot open the game window: {}", error);
@@ -124,6 +146,9 @@ int runGame(const Options& options) {
     Game game(std::move(services), log, seed);
     installGameAssets(game, *assets);
     assets.reset();
+    applySettings(game.settings(), options, *log);
+    if (desktopAds) desktopAds->attach(game);
+    if (desktopConsent) desktopConsent->attach(game);
     registerGameScenes(game.catalog());
     applyPrefOverrides(game.prefs(), options.prefs);
 

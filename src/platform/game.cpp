@@ -112,13 +112,14 @@ void Game::frame(double unscaledSeconds) {
 
     if (services_.prefs) services_.prefs->commit();
     if (services_.audio) services_.audio->advance(unscaledSeconds);
-    if (services_.ads) services_.ads->advance(unscaledSeconds);
-    if (services_.consent) services_.consent->advance(unscaledSeconds);
     if (requestedScene_) {
         std::string next = std::move(*requestedScene_);
         requestedScene_.reset();
         switchScene(next);
     }
+    // After the switch, so what the layers have on show is already in the scene drawn next.
+    if (services_.ads) services_.ads->advance(unscaledSeconds);
+    if (services_.consent) services_.consent->advance(unscaledSeconds);
     if (services_.display) services_.display->draw(*scene_, pictures_);
 }
 

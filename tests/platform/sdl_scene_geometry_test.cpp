@@ -84,6 +84,13 @@ TEST(AppendPlane, SpreadsThePictureRegionOverThePlane) {
     EXPECT_LT(mesh.vertices[0].position.y, mesh.vertices[3].position.y) << "top to bottom";
 }
 
+TEST(AppendPlane, APlaneOfOneColourNeedsNoGrid) {
+    Mesh mesh;
+    ASSERT_GT(planeSubdivisions(slanted(), planeCorners(field())), 1);
+    ASSERT_TRUE(appendPlane(slanted(), field(), {}, {0.5f, 0.5f, 0, 0}, mesh));
+    EXPECT_EQ(mesh.vertices.size(), 4u);
+}
+
 TEST(AppendPlane, AppendsNothingBehindTheNearPlane) {
     Mesh mesh;
     appendScreenRect({0, 0, 10, 10}, {}, kWholePicture, mesh);

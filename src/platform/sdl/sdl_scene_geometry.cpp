@@ -8,7 +8,7 @@ namespace tarvenia {
 
 namespace {
 // How far (in logical pixels) an affinely mapped grid cell may bend a picture.
-constexpr float kMaxAffineErrorPixels = 0.75f;
+constexpr float kMaxAffineErrorPixels = 1.0f;
 constexpr int kMaxPlaneCells = 16;
 
 struct ProjectedCorner {
@@ -82,7 +82,9 @@ int planeSubdivisions(const Camera& camera, const std::array<Vec3, 4>& corners) 
 bool appendPlane(const Camera& camera, const Mat4& world, SDL_Color color, const SDL_FRect& uv, Mesh& mesh) {
     auto corners = projectCorners(camera, planeCorners(world));
     if (!corners) return false;
-    int cells = subdivisionsFor(camera, *corners);
+    // Edges project straight, so a plane of one colour (a single texel) needs no grid.
+    bool plain = uv.w == 0 && uv.h == 0;
+    int cells = plain ? 1 : subdivisionsFor(camera, *corners);
     int first = int(mesh.vertices.size());
     for (int row = 0; row <= cells; ++row)
         for (int col = 0; col <= cells; ++col) {

@@ -31,8 +31,9 @@ struct ScreenRect {
 std::array<Vec3, 4> planeCorners(const Mat4& world);
 // Grid cells along each side for a plane with these corners; 1 when affine mapping is exact.
 int planeSubdivisions(const Camera& camera, const std::array<Vec3, 4>& corners);
-// Appends the plane's triangles, with the picture in `uv` (texture coordinates) spread over it.
-// Nothing is appended (and false returned) when part of it lies behind the camera's near plane.
+// Appends the plane's triangles, with the picture in `uv` (texture coordinates) spread over it;
+// an empty `uv` (one texel) paints it in one colour. Nothing is appended (and false returned)
+// when part of it lies behind the camera's near plane.
 bool appendPlane(const Camera& camera, const Mat4& world, SDL_Color color, const SDL_FRect& uv, Mesh& mesh);
 void appendScreenRect(const ScreenRect& rect, SDL_Color color, const SDL_FRect& uv, Mesh& mesh);
 // Length in logical pixels of `worldLength` seen at `at`, upright to the camera.
