@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
@@ -164,7 +165,9 @@ void playerController::onPointerUp() {
     const std::string& tag = object().tag();
     bool firstSide = tag == kFirstSideTag;
     bool wrongSide = (state.playersTurn && tag == kSecondHumanTag) || (state.opponentsTurn && firstSide);
-    if (wrongSide || !isPullLongEnough(currentDistance)) {
+    // A release spends the pull: a later click that never drags must not fire the old one again.
+    float pulled = std::exchange(currentDistance, 0.0f);
+    if (wrongSide || !isPullLongEnough(pulled)) {
         hideAimVisuals();
         return;
     }

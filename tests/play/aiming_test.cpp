@@ -172,6 +172,17 @@ TEST_F(AimingTest, SecondReleaseInTheSameTurnDoesNothing) {
     EXPECT_EQ(still.y, 0);
 }
 
+TEST_F(AimingTest, AClickWithoutAPullDoesNotFireTheLastTurnsPullAgain) {
+    startMatch(1);
+    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+    ASSERT_TRUE(s().runUntil([&] { return state().opponentsTurn && !state().shootHappened; }, 3));
+    s().drag("Player2Unit-4", 2, 0, kDragSeconds);
+    ASSERT_TRUE(s().runUntil([&] { return state().playersTurn && !state().shootHappened; }, 3));
+    s().click(s().screenPointOf(s().object("PlayerUnit-4").position()));
+    EXPECT_EQ(shotsLogged(), 2);
+    EXPECT_TRUE(state().canShoot);
+}
+
 TEST_F(AimingTest, TwoPlayersEachFlickOnlyOnTheirOwnTurnWithTheirOwnTeamPower) {
     startMatch(1);
     ASSERT_TRUE(state().playersTurn);

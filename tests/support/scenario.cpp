@@ -155,6 +155,13 @@ void Scenario::tapScreen(Vec2 p) {
     release(p);
 }
 
+void Scenario::click(Vec2 p) {
+    queueAndRun([p](InputState& s, const Scene&) {
+        s.pressPrimary(p);
+        s.releasePrimary(p);
+    });
+}
+
 void Scenario::tapObject(const std::string& name) { tapScreen(screenPointOf(object(name).position())); }
 
 void Scenario::holdDrag(const std::string& name, float dx, float dy, double seconds) {

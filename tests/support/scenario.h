@@ -64,6 +64,8 @@ public:
     // Input, each taking the frames it needs (a tap presses in one frame and lifts in the next).
     Vec2 screenPointOf(Vec3 world) const;
     void tapScreen(Vec2 point);
+    // Press and release within one frame, as a quick mouse click can.
+    void click(Vec2 point);
     void tapObject(const std::string& name);
     void press(Vec2 point);
     void move(Vec2 point);
