@@ -89,18 +89,18 @@ void sendTeamsBack(GlobalGameManager& manager, const MatchState& match) {
     PlayerAI* players = manager.playerAI();
     OpponentAI* computer = manager.opponentAI();
     if (players && match.isPenaltyKick) {
-        players->goToPosition(manager.playerUnits, match.playerDestination, kPenaltyGlideSpeed);
+        players->goToPosition(players->playerTeam, match.playerDestination, kPenaltyGlideSpeed);
     } else if (players) {
         int formation = game.prefs().getInt(keys::playerFormation);
-        players->changeFormation(manager.playerUnits, formation, kFormationGlideSpeed, kFirstSideDir);
+        players->changeFormation(players->playerTeam, formation, kFormationGlideSpeed, kFirstSideDir);
     }
 
     if (match.gameMode == kTwoPlayers) {
         int formation = game.prefs().getInt(keys::player2Formation);
         if (players)
-            players->changeFormation(manager.player2Units, formation, kFormationGlideSpeed, kSecondSideDir);
+            players->changeFormation(players->player2Team, formation, kFormationGlideSpeed, kSecondSideDir);
     } else if (computer && match.isPenaltyKick) {
-        computer->goToPosition(manager.OpponentUnits, match.AIDestination, kPenaltyGlideSpeed);
+        computer->goToPosition(computer->myTeam, match.AIDestination, kPenaltyGlideSpeed);
     } else if (computer) {
         int formation = game.random().rangeInt(0, FormationManager::formations);
         computer->changeFormation(formation, kFormationGlideSpeed);
@@ -144,9 +144,9 @@ Task GlobalGameManager::postShoot(std::string shooter) {
 
     if (match.isPenaltyKick) {
         setDestinationForPenaltyMode();
-        if (auto* ai = playerAI()) ai->goToPosition(playerUnits, match.playerDestination, kPenaltyGlideSpeed);
+        if (auto* ai = playerAI()) ai->goToPosition(ai->playerTeam, match.playerDestination, kPenaltyGlideSpeed);
         if (auto* ai = opponentAI(); ai && match.gameMode != kTwoPlayers)
-            ai->goToPosition(OpponentUnits, match.AIDestination, kPenaltyGlideSpeed);
+            ai->goToPosition(ai->myTeam, match.AIDestination, kPenaltyGlideSpeed);
         resetBall(match.penaltyKickBallPosition);
     }
 
@@ -157,6 +157,8 @@ Task GlobalGameManager::postShoot(std::string shooter) {
 Task GlobalGameManager::postGoal(std::string scorer) {
     MatchState& match = state();
     if (match.goalHappened) co_return;  // the ball touched a goal volume again
+    // The result is decided at the whistle; a ball still rolling in afterwards changes nothing.
+    if (match.gameIsFinished) co_return;
     match.goalHappened = true;
     match.shootHappened = false;
 

@@ -86,6 +86,9 @@ void GlobalGameManager::manageGameFinishState() {
     // The clock may run out while the deciding goal's sequence is still going: record once.
     if (finishRecorded_) return;
     finishRecorded_ = true;
+    // No turn after the end: neither side may start another shot.
+    state().canShoot = false;
+    state().opponentCanShoot = false;
 
     playSfx(finishWistle);
     setShown(gameStatusPlane, true);

@@ -83,12 +83,18 @@ Collider& GameObject::addCollider(Collider c) { return collider_.emplace(c); }
 
 void GameObject::setColliderEnabled(bool enabled) {
     if (collider_) collider_->enabled = enabled;
-    if (body_) body_->setEnabled(enabled);
+    bodyEnabled_ = enabled;
+    syncBodyEnabled();
 }
 
 bool GameObject::colliderEnabled() const {
     if (collider_) return collider_->enabled;
-    return body_ && body_->enabled();
+    return body_ && bodyEnabled_;
+}
+
+// A body collides only while its object is active and its collider is switched on.
+void GameObject::syncBodyEnabled() {
+    if (body_) body_->setEnabled(bodyEnabled_ && activeInHierarchy());
 }
 
 Renderer& GameObject::addRenderer(Renderer r) { return renderer_.emplace(std::move(r)); }

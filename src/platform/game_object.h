@@ -26,9 +26,11 @@ struct Collider {
     bool trigger = false;
 };
 
-// Quads are unit squares and discs unit-diameter circles in the local x–y plane.
+// Quads are unit squares and discs unit-diameter circles in the local x–y plane. A sphere is
+// drawn as a disc of the object's width that always faces the camera, its picture turning
+// with the object's spin, so a rolling ball never shows its edge.
 struct Renderer {
-    enum class Shape { Quad, Disc } shape = Shape::Quad;
+    enum class Shape { Quad, Disc, Sphere } shape = Shape::Quad;
     std::string picture;  // name in the picture library; empty draws the colour alone
     Color color{};        // tints the picture
     bool visible = true;
@@ -144,6 +146,7 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
     void applyActiveChange(bool wasActive);
+    void syncBodyEnabled();
 
     Scene* scene_ = nullptr;
     std::string name_;
@@ -160,6 +163,7 @@ private:
     std::optional<Text> text_;
     std::unique_ptr<AudioSource> audio_;
     PhysicsBody* body_ = nullptr;
+    bool bodyEnabled_ = true;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 

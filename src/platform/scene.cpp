@@ -115,6 +115,7 @@ PhysicsBody& Scene::addBody(GameObject& object, BodyDef def) {
     def.position = {p.x, p.y};
     PhysicsBody& body = physics_->createBody(object, def);
     object.body_ = &body;
+    object.syncBodyEnabled();
     return body;
 }
 
@@ -187,6 +188,7 @@ void Scene::behaviourAttached(Behaviour& b) {
 }
 
 void Scene::activeChanged(GameObject& object, bool nowActive) {
+    object.syncBodyEnabled();
     if (!nowActive) {
         if (pressed_ == &object) pressed_ = nullptr;
         endTasksOf(object);

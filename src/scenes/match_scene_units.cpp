@@ -89,7 +89,7 @@ void addBall(Scene& scene, GlobalGameManager& manager) {
     ball.setTag("ball");
     ball.setLocalPosition(kBallStart);
     ball.setLocalScale({kBallSize, kBallSize, kBallSize});
-    ball.addRenderer({Renderer::Shape::Disc, art::kBall, Color{}});
+    ball.addRenderer({Renderer::Shape::Sphere, art::kBall, Color{}});
     ball.addCollider({Collider::Shape::Sphere, {1, 1, 1}});
     ball.addAudioSource();
     BodyDef def;

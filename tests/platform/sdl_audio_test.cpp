@@ -23,12 +23,8 @@ SoundClip tone(const std::string& name, double seconds) {
 class SdlAudioTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string error;
-        auto window = SdlWindow::open(log_, error);
-        ASSERT_TRUE(window) << error;
-        audio_ = std::make_unique<SdlAudio>(window, log_);
+        audio_ = std::make_unique<SdlAudio>(log_);
         ASSERT_TRUE(audio_->hasDevice());
     }
 

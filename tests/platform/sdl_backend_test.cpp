@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "platform/game.h"
 
@@ -148,6 +149,22 @@ TEST_F(DesktopBackendTest, PaintsPiecesBackToFrontInTheirPicturesAndColours) {
     expectColour(shot.at(wide.x, wide.y), {255, 128, 0}, "a picture on a texture of its own");
     Vec2 hidden = screenOf(0, 4);
     expectColour(shot.at(hidden.x, hidden.y), background, "hidden");
+}
+
+TEST_F(DesktopBackendTest, ASphereFacesTheCameraHoweverItIsTurned) {
+    show([](Scene& scene) {
+        for (auto [name, shape, x] : {std::tuple{"ball", Renderer::Shape::Sphere, -3.0f},
+                                      std::tuple{"coin", Renderer::Shape::Disc, 3.0f}}) {
+            GameObject& o = piece(scene, name, {shape, "", Color::rgb(255, 255, 0), true, 0}, {x, 0, 0}, 2);
+            o.setLocalEuler({85, 30, 0});
+        }
+    });
+    Shot shot = screenshot();
+    ASSERT_TRUE(shot.loaded());
+    Rgb background = shot.at(5, 5);
+    Vec2 ball = screenOf(-3, 0), coin = screenOf(3, 0);
+    expectColour(shot.at(ball.x, ball.y - 0.8f * kUnit), {255, 255, 0}, "the turned sphere keeps its full height");
+    expectColour(shot.at(coin.x, coin.y - 0.8f * kUnit), background, "a disc turned edge-on does not");
 }
 
 TEST_F(DesktopBackendTest, LabelsAreAlignedOnTheirObjects) {

@@ -39,7 +39,7 @@ std::vector<Uint8> convertForDevice(const SoundClip& clip, Uint16 format, int ch
 }
 }  // namespace
 
-SdlAudio::SdlAudio(std::shared_ptr<SdlWindow> sdl, spdlog::logger& log) : sdl_(std::move(sdl)), log_(log) {
+SdlAudio::SdlAudio(spdlog::logger& log) : log_(log) {
     open_ = openDevice();
     if (!open_) return;
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);

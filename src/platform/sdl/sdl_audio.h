@@ -4,22 +4,20 @@
 // device's format once. Without a sound device SDL's dummy driver stands in, and when even
 // that fails every call does nothing and no channel is ever playing.
 #include <cstddef>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <spdlog/logger.h>
 
-#include "platform/sdl/sdl_window.h"
 #include "platform/sound.h"
 
 namespace tarvenia {
 
 class SdlAudio : public Audio {
 public:
-    // `sdl` keeps SDL itself running for as long as the device is open.
-    SdlAudio(std::shared_ptr<SdlWindow> sdl, spdlog::logger& log);
+    explicit SdlAudio(spdlog::logger& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -44,7 +42,6 @@ private:
     Mix_Chunk* chunkFor(const SoundClip& clip);
     void addSourceChannels();
 
-    std::shared_ptr<SdlWindow> sdl_;
     spdlog::logger& log_;
     bool open_ = false;
     int deviceRate_ = 0;

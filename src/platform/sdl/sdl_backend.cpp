@@ -12,7 +12,7 @@ DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSo
     if (!window) return {};
     DesktopBackend backend;
     backend.display = std::make_unique<SdlDisplay>(window, log);
-    backend.audio = std::make_unique<SdlAudio>(window, log);
+    backend.audio = std::make_unique<SdlAudio>(log);
     backend.input = std::make_unique<SdlInput>(window, std::move(scripted));
     return backend;
 }

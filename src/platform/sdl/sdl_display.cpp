@@ -17,6 +17,14 @@ constexpr Uint64 kMillisecondsPerSecond = 1000;
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 float worldWidth(const GameObject& object) { return object.worldMatrix().column(0).length(); }
+
+// A sphere's disc: in the camera's plane at the object's centre, turned by the object's spin.
+Mat4 facingCamera(const Camera& camera, const GameObject& object) {
+    Vec3 spin = object.localEuler();
+    float width = worldWidth(object);
+    return Mat4::trs(object.position(), camera.eulerDegrees, {width, width, width}) *
+           Mat4::rotationEuler({0, 0, spin.z + spin.y});
+}
 }  // namespace
 
 void FramePacer::setTarget(int framesPerSecond) {
@@ -66,7 +74,7 @@ void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const 
     const Renderer& renderer = *object.renderer();
     SDL_Color colour = toSdlColor(renderer.color);
     if (colour.a == 0) return;
-    bool disc = renderer.shape == Renderer::Shape::Disc;
+    bool disc = renderer.shape != Renderer::Shape::Quad;
     const TextureRegion* region = nullptr;
     if (!renderer.picture.empty())
         region = disc ? pictures_.disc(pictures, renderer.picture) : pictures_.quad(pictures, renderer.picture);
@@ -74,14 +82,17 @@ void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const 
         region = &pictures_.plainDisc(projectedLength(camera, object.position(), worldWidth(object)) * pixelScale_);
     if (!region) region = &atlas_.white();
     int firstIndex = int(mesh_.indices.size());
-    if (appendPlane(camera, object.worldMatrix(), colour, region->uv, mesh_)) addToBatch(region->texture, firstIndex);
+    Mat4 world = renderer.shape == Renderer::Shape::Sphere ? facingCamera(camera, object) : object.worldMatrix();
+    if (appendPlane(camera, world, colour, region->uv, mesh_)) addToBatch(region->texture, firstIndex);
 }
 
 void SdlDisplay::addLabel(const Camera& camera, const GameObject& object) {
     const Text& text = *object.text();
+    SDL_Color colour = kOpaqueWhite;
+    colour.a = toSdlColor(text.color).a;
     Vec3 position = object.position();
     auto anchor = camera.worldToScreen(position);
-    if (!anchor || anchor->z < camera.nearPlane) return;
+    if (colour.a == 0 || !anchor || anchor->z < camera.nearPlane) return;
     float lineHeight = projectedLength(camera, position, text.size);
     const RenderedText* rendered = text_.render(text, int(std::lround(lineHeight * pixelScale_)));
     if (!rendered) return;
@@ -90,8 +101,6 @@ void SdlDisplay::addLabel(const Camera& camera, const GameObject& object) {
     if (text.align == Text::Align::Center) rect.x -= rect.width / 2;
     if (text.align == Text::Align::Right) rect.x -= rect.width;
     rect.y -= rect.height / 2;
-    SDL_Color colour = kOpaqueWhite;
-    colour.a = toSdlColor(text.color).a;
     int firstIndex = int(mesh_.indices.size());
     appendScreenRect(rect, colour, rendered->region.uv, mesh_);
     addToBatch(rendered->region.texture, firstIndex);

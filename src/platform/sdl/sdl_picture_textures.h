@@ -10,7 +10,7 @@
 
 namespace tarvenia {
 
-// A copy in which every fully transparent pixel next to an opaque one takes the average
+// A copy in which every fully transparent pixel next to a visible one takes the average
 // colour of those neighbours (alpha stays 0).
 Image bleedIntoTransparent(const Image& image);
 // The image cut to the ellipse inscribed in it, with a one-texel soft edge.

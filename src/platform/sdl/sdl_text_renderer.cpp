@@ -50,7 +50,7 @@ int alignedX(Text::Align align, int blockWidth, int lineWidth) {
     return (blockWidth - lineWidth) / 2;
 }
 
-LineImage rasteriseLine(const LabelFonts& fonts, const TextLine& line, int linePixels, SDL_Color base) {
+LineImage rasteriseLine(LabelFonts& fonts, const TextLine& line, int linePixels, SDL_Color base) {
     LineImage image;
     if (line.empty()) image.height = TTF_FontLineSkip(fonts.select(TextStyle{}, linePixels));
     for (const TextRun& run : line) {
@@ -134,11 +134,14 @@ const RenderedText* TextRenderer::render(const Text& text, int linePixels) {
     return it->second.placed ? &it->second.rendered : nullptr;
 }
 
-TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) const {
-    TTF_Font* font = style.bold && bold ? bold : regular;
+TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) {
+    bool boldFace = style.bold && bold;
+    TTF_Font* font = boldFace ? bold : regular;
+    int& currentPoints = boldFace ? boldPoints_ : regularPoints_;
+    int points = std::max(1, int(std::lround(linePixels * style.scale * pointsPerLinePixel)));
+    if (points != currentPoints && TTF_SetFontSize(font, points) == 0) currentPoints = points;
     int fontStyle = (style.italic ? TTF_STYLE_ITALIC : 0) | (style.bold && !bold ? TTF_STYLE_BOLD : 0);
-    TTF_SetFontSize(font, std::max(1, int(std::lround(linePixels * style.scale * pointsPerLinePixel))));
-    TTF_SetFontStyle(font, fontStyle);
+    if (TTF_GetFontStyle(font) != fontStyle) TTF_SetFontStyle(font, fontStyle);
     return font;
 }
 

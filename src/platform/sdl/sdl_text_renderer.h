@@ -23,12 +23,18 @@ struct RenderedText {
 };
 
 // DejaVu Sans in its two weights; italics are slanted by SDL_ttf.
-struct LabelFonts {
+class LabelFonts {
+public:
     TTF_Font* regular = nullptr;
     TTF_Font* bold = nullptr;  // null: the regular face, emboldened
     float pointsPerLinePixel = 1;
     // The face for `style`, sized so that a line of it is `linePixels` × style.scale high.
-    TTF_Font* select(const TextStyle& style, int linePixels) const;
+    TTF_Font* select(const TextStyle& style, int linePixels);
+
+private:
+    // SDL_ttf drops a face's glyph cache on every size change, so sizes are only set when new.
+    int regularPoints_ = 0;
+    int boldPoints_ = 0;
 };
 
 class TextRenderer {

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_texture_atlas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // One shared texture for the pictures and labels of a frame. SDL's GL renderers draw a run of
 // triangles on one texture in one call but pay dearly for every switch of texture, so pieces
 // are placed on a single atlas page and only what does not fit gets a texture of its own.
-#include <cstdint>
+#include <utility>
 
 #include <SDL.h>
 

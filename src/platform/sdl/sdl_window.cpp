@@ -59,7 +59,8 @@ bool SdlWindow::create(spdlog::logger& log, std::string& error) {
 SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
+    // Counted per user, so another window or the audio device keeps SDL running.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlWindow::toggleFullscreen() {

@@ -1,6 +1,6 @@
 #pragma once
-// The game window and its renderer. The display, the input source and the audio device
-// share one; SDL shuts down when the last of them lets go.
+// The game window and its renderer, shared by the display and the input source; SDL's video
+// shuts down when the last of them lets go.
 #include <memory>
 #include <string>
 
