@@ -256,3 +256,39 @@ TEST(CrowdChants, OneChantAtLoadThenOneEvery15To34SecondsEvenAfterTheMatchEnded)
 
 }  // namespace
 }  // namespace tarvenia
+
+namespace tarvenia {
+namespace {
+
+TEST(GoalAftermath, UnitsHiddenForASmallerTeamStayOutOfPlayAfterAGoal) {
+    Match m({{"GamePlayersNumber", 2}});
+    std::vector<GameObject*> hidden = {m.manager().playerUnits[3], m.manager().playerUnits[4]};
+    std::vector<Vec3> before;
+    for (GameObject* unit : hidden) before.push_back(unit->position());
+    m.goal("Opponent");
+    ASSERT_TRUE(m.goalSequenceEnded());
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        SCOPED_TRACE(hidden[i]->name());
+        EXPECT_FALSE(hidden[i]->activeInHierarchy());
+        EXPECT_EQ(hidden[i]->position(), before[i]);
+        EXPECT_FALSE(hidden[i]->body()->enabled());
+    }
+}
+
+TEST(GoalAftermath, ABallRollingInAfterTheWhistleChangesNothing) {
+    Match m({{"IsTournament", 2}, {"TournamentType", 1}});
+    m.state().playerGoals = 2;
+    m.state().opponentGoals = 1;
+    m.state().gameIsFinished = true;
+    m.manager().manageGameFinishState();
+    ASSERT_EQ(m.s.prefs().getInt("torunamentLevel_League_1"), 1);
+    m.goal("Opponent");
+    m.s.seconds(kGoalSequenceSeconds + 1);
+    EXPECT_EQ(m.state().opponentGoals, 1);
+    EXPECT_FALSE(m.state().canShoot);
+    EXPECT_EQ(m.s.prefs().getInt("TorunamentMatchResult_League_1"), 1);
+    EXPECT_EQ(m.s.prefs().getInt("torunamentLevel_League_1"), 1);
+}
+
+}  // namespace
+}  // namespace tarvenia

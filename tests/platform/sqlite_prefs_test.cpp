@@ -154,6 +154,37 @@ TEST_F(SqlitePrefs, UnusableDataDirIsAnError) {
     fs::permissions(readOnly, fs::perms::owner_all, fs::perm_options::replace);
 }
 
+// Somebody else's store (say, left by a run under sudo) is refused, and stays as it was.
+TEST_F(SqlitePrefs, AStoreWeMayNotOpenIsRefusedNotMovedAside) {
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->commit({{"PlayerMoney", PrefValue{777}}}));
+    }
+    bool asRoot = ::geteuid() == 0;
+    for (const fs::path& dir : {root_, root_ / "share", dataDir()})
+        fs::permissions(dir, fs::perms::all, fs::perm_options::replace);  // the folders are open to all
+    if (!asRoot) fs::permissions(storeFile(), fs::perms::none, fs::perm_options::replace);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Root reads every file; the check runs as an ordinary user instead.
+        if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        std::string error;
+        auto store = SqlitePrefsBackend::open(dataDir(), *log_, error);
+        _exit(store ? 1 : (error.find("permission") != std::string::npos ? 0 : 2));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!asRoot) fs::permissions(storeFile(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: refused for another reason, 3: could not drop root";
+    auto values = reopenAndLoad(dataDir());
+    EXPECT_EQ(std::get<std::int32_t>(values.at("PlayerMoney")), 777);
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+}
+
 // Fills a real store with enough rows to span many pages, then closes it.
 void writeManyKeys(SqlitePrefsBackend& store) {
     std::vector<PrefChange> changes;

@@ -40,6 +40,12 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
 }
 
 // True when anything, even a dangling link, occupies the path.
+// A store we may not read and write is somebody else's, not a damaged one: leave it be.
+bool accessDenied(const fs::path& path) {
+    if (::access(path.c_str(), R_OK | W_OK) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 bool pathExists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
@@ -143,6 +149,10 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::open(const fs::path& dat
 
 SqlitePrefsBackend::OpenFailure SqlitePrefsBackend::openFile(std::string& why) {
     const bool existed = pathExists(file_);
+    if (existed && accessDenied(file_)) {
+        why = std::string("no permission to read and write it (") + std::strerror(errno) + ")";
+        return OpenFailure::Environment;
+    }
     restrictFileModes();
     if (!createPrivateFile(file_, why)) return existed ? OpenFailure::Damaged : OpenFailure::Environment;
 
