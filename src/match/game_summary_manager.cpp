@@ -5,7 +5,7 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "platform/game.h"
-#include "scenes/game_assets.h"
+#include "match/team_pictures.h"
 
 namespace tarvenia {
 

@@ -4,6 +4,7 @@
 // Also the units' small impact behaviours.
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
+#include "teams/numbered_unit.h"
 
 namespace tarvenia {
 
@@ -38,9 +39,8 @@ public:
     void onContact(GameObject& other) override;
 };
 
-class OpponentUnitController : public Behaviour {
+class OpponentUnitController : public Behaviour, public NumberedUnit {
 public:
-    int unitIndex = 0;
     bool canShowSelectionCircle = false;
     GameObject* selectionCircle = nullptr;
     const SoundClip* unitsBallHit = nullptr;

@@ -3,6 +3,7 @@
 // power circle and arrow show direction and strength, and release.
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
+#include "teams/numbered_unit.h"
 
 namespace tarvenia {
 
@@ -16,9 +17,8 @@ public:
     void update() override;
 };
 
-class playerController : public Behaviour {
+class playerController : public Behaviour, public NumberedUnit {
 public:
-    int unitIndex = 0;
     GameObject* selectionCircle = nullptr;
     GameObject* helperBegin = nullptr;
     GameObject* helperEnd = nullptr;

@@ -1,7 +1,6 @@
 #include "scenes/game_assets.h"
 
 #include "art/art_library.h"
-#include "match/match_state.h"
 
 namespace tarvenia {
 
@@ -24,18 +23,6 @@ void installGameAssets(Game& game, const GameAssets& assets) {
     game.pictures() = assets.pictures;
     for (const SoundClip& clip : assets.clips) game.sounds().add(clip);
     game.state<TeamRoster>().teams = assets.teams;
-}
-
-std::vector<std::string> TeamRoster::badgeNames() const {
-    std::vector<std::string> names;
-    for (const auto& t : teams) names.push_back(t.name);
-    return names;
-}
-
-std::vector<std::string>& availableTeamPictures(Game& game) {
-    auto& config = game.state<GlobalConfigData>();
-    if (config.availableTeams.empty()) config.availableTeams = game.state<TeamRoster>().badgeNames();
-    return config.availableTeams;
 }
 
 }  // namespace tarvenia

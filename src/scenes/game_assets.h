@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/team_list.h"
+#include "match/team_pictures.h"
 #include "platform/game.h"
 
 namespace tarvenia {
@@ -20,14 +21,5 @@ struct GameAssets {
 std::unique_ptr<GameAssets> makeGameAssets(std::string& error);
 // Copies the assets into the game and remembers the team list in its process state.
 void installGameAssets(Game& game, const GameAssets& assets);
-
-// The team list of the running game.
-struct TeamRoster {
-    std::vector<TeamInfo> teams;
-    std::vector<std::string> badgeNames() const;
-};
-
-// The badge pictures by team id: the configured list, or every team's badge when none was set.
-std::vector<std::string>& availableTeamPictures(Game& game);
 
 }  // namespace tarvenia

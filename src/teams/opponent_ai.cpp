@@ -8,7 +8,7 @@
 #include "match/pref_keys.h"
 #include "platform/game.h"
 #include "platform/scene.h"
-#include "play/ball_manager.h"
+#include "teams/numbered_unit.h"
 #include "teams/player_ai.h"
 
 namespace tarvenia {
@@ -42,7 +42,7 @@ void OpponentAI::onStart() {
     for (std::size_t i = 0; i < myTeam.size(); ++i) {
         int unitNumber = int(i) + 1;
         myTeam[i]->setName(fmt::format("{}{}", kComputerUnitName, unitNumber));
-        if (auto* controller = myTeam[i]->getBehaviour<OpponentUnitController>()) controller->unitIndex = unitNumber;
+        setUnitNumber(*myTeam[i], unitNumber);
         int teamId = g.prefs().getInt(keys::opponentFlag, keys::defaultOpponentFlagForPlacement);
         if (auto* renderer = myTeam[i]->renderer()) renderer->picture = flagPicture(g, availableFlags, teamId);
     }

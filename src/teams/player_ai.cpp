@@ -10,8 +10,8 @@
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
-#include "play/player_controller.h"
 #include "teams/formation_manager.h"
+#include "teams/numbered_unit.h"
 
 namespace tarvenia {
 
@@ -45,7 +45,7 @@ void labelTeam(const std::vector<GameObject*>& team, const char* namePrefix, con
     for (std::size_t i = 0; i < team.size(); ++i) {
         int unitNumber = int(i) + 1;
         team[i]->setName(fmt::format("{}{}", namePrefix, unitNumber));
-        if (auto* controller = team[i]->getBehaviour<playerController>()) controller->unitIndex = unitNumber;
+        setUnitNumber(*team[i], unitNumber);
         if (auto* renderer = team[i]->renderer()) renderer->picture = picture;
     }
 }

@@ -7,7 +7,7 @@
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
-#include "scenes/game_assets.h"
+#include "match/team_pictures.h"
 #include "support/scenario.h"
 
 namespace tarvenia {
