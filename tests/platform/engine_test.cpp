@@ -145,6 +145,23 @@ TEST_F(EngineTest, TimeScaleZeroFreezesTasksAndSceneTimeButNotInput) {
     EXPECT_EQ(p.step, 2);
 }
 
+Task awaitReply(Pending<int> reply, int& got) {
+    got = -1;
+    got = co_await reply;
+}
+
+TEST_F(EngineTest, ATaskAwaitsAServiceResultWithoutBlockingTheFrame) {
+    startWith([](Scene& scene) { scene.create("Caller"); });
+    Pending<int> reply;
+    int got = 0;
+    s.object("Caller").startTask(awaitReply(reply, got));
+    s.frames(5);
+    EXPECT_EQ(got, -1);
+    reply.resolve(204);
+    s.frames(1);
+    EXPECT_EQ(got, 204);
+}
+
 TEST_F(EngineTest, ATaskEndsWithItsOwner) {
     startWith([](Scene& scene) {
         scene.create("Doomed");
