@@ -69,7 +69,7 @@ void GlobalGameManager::setUpMatch() {
     trimTeams();
 
     int penaltyLeague = prefs.getInt(keys::penaltyModeLeague);
-    if (penaltyLeague >= 1 && penaltyLeague <= 5 && scene().name() == "PenaltyLeague_" + std::to_string(penaltyLeague))
+    if (isLeague(penaltyLeague) && scene().name() == "PenaltyLeague_" + std::to_string(penaltyLeague))
         s.isPenaltyKick = true;
     setDestinationForPenaltyMode();
 
@@ -132,11 +132,11 @@ void GlobalGameManager::layOutResultPanel() {
 
 void GlobalGameManager::manageGameModes() {
     MatchState& s = state();
-    if (s.gameMode == 1) {
+    if (s.gameMode == kTwoPlayers) {
         cpuTeam = scene().findAllWithTag("Opponent");
         setActive(cpuTeam, false);
         setActive(opponentAIController, false);
-    } else if (s.gameMode == 0) {
+    } else if (s.gameMode == kAgainstComputer) {
         player2Team = scene().findAllWithTag("Player_2");
         setActive(player2Team, false);
         if (!s.isPenaltyKick) setActive(p2FormationButton, false);

@@ -24,7 +24,6 @@ constexpr const char* kComputerSide = "Opponent";
 
 constexpr int kPlayersRound = 1;
 constexpr int kOpponentsRound = 2;
-constexpr int kTwoPlayers = 1;
 
 // How long the pieces roll after a shot before the turn passes.
 constexpr float kShotSettleSeconds = 1.1f;

@@ -11,8 +11,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr int kFirstLeague = 1;
-constexpr int kLastLeague = 5;
 constexpr double kLeaveDelay = 0.5;
 constexpr int kIsExtraTime = 1;
 constexpr int kIsPenaltyMatch = 1;
@@ -21,8 +19,6 @@ constexpr int kDrawRecordedAsResult = 0;  // a draw left by continue counts as a
 constexpr int kLeftLostMatch = 1;
 const std::string kPenaltyScenePrefix = "PenaltyLeague_";
 const std::string kBracketScenePrefix = "TournamentLeague_";
-
-bool isLeague(int league) { return league >= kFirstLeague && league <= kLastLeague; }
 
 bool goalsEqual(const MatchState& match) { return match.playerGoals == match.opponentGoals; }
 

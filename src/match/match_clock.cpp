@@ -13,10 +13,6 @@ namespace tarvenia {
 
 namespace {
 
-constexpr int kAgainstComputer = 0;
-constexpr int kTwoPlayers = 1;
-constexpr int kFirstLeague = 1;
-constexpr int kLastLeague = 5;
 constexpr int kMatchWon = 1;
 constexpr int kMatchLost = 0;
 constexpr int kIsExtraTime = 1;
@@ -28,8 +24,6 @@ void showText(GameObject* label, const std::string& text) {
 void setShown(GameObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
-
-bool isLeague(int league) { return league >= kFirstLeague && league <= kLastLeague; }
 
 bool isTournamentMatch(Prefs& prefs) { return prefs.getInt(keys::isTournament) == keys::leagueTournament; }
 

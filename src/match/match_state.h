@@ -9,6 +9,15 @@
 
 namespace tarvenia {
 
+// The two game modes, as stored under "GameMode".
+inline constexpr int kAgainstComputer = 0;
+inline constexpr int kTwoPlayers = 1;
+
+// Leagues are numbered 1 to 5; keys and scene names carry the number.
+inline constexpr int kFirstLeague = 1;
+inline constexpr int kLastLeague = 5;
+inline constexpr bool isLeague(int league) { return league >= kFirstLeague && league <= kLastLeague; }
+
 struct MatchState {
     int gameMode = 0;  // 0 against the computer, 1 two players on one device
     bool isPenaltyKick = false;

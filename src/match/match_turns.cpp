@@ -18,7 +18,7 @@ void GlobalGameManager::roundTurnManager() {
     s.canShoot = playersTurn;
     s.opponentCanShoot = !playersTurn;
     s.whosTurn = playersTurn ? "player" : "opponent";
-    if (s.gameMode == 1) s.canShoot = true;
+    if (s.gameMode == kTwoPlayers) s.canShoot = true;
 }
 
 void GlobalGameManager::setNewRound(int side) {

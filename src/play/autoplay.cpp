@@ -23,7 +23,7 @@ const Vec3 kGoalCentres[2] = {{16.8f, -1, -0.5f}, {-16.8f, -1, -0.5f}};  // atta
 std::string sideToPlay(const MatchState& s) {
     if (s.gameIsFinished || s.goalHappened || s.shootHappened || !s.canShoot) return "";
     if (s.playersTurn) return "Player";
-    if (s.opponentsTurn && s.gameMode == 1) return "Player_2";
+    if (s.opponentsTurn && s.gameMode == kTwoPlayers) return "Player_2";
     return "";
 }
 

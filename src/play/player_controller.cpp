@@ -25,8 +25,6 @@ constexpr float kCircleLift = 0.05f;
 
 constexpr const char* kFirstSideTag = "Player";
 constexpr const char* kSecondHumanTag = "Player_2";
-constexpr int kAgainstComputer = 0;
-constexpr int kTwoPlayers = 1;
 
 // Puts the pointer marker on the field under the pointer.
 void followPointer(mouseFollow& follow) {
