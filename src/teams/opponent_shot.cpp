@@ -71,8 +71,8 @@ Task OpponentAI::shoot() {
     float unitSize = bestShooter->localScale().z;
 
     ComputerAim aim = computerAim(shooter, ball, PlayerBasketCenter->position(), unitSize);
-    g.log().info("straightAngleDifferential: {}", aim.straightAngle);
-    g.log().info("Y differential for shooter is: {}", aim.yDiff);
+    g.log().debug("straightAngleDifferential: {}", aim.straightAngle);
+    g.log().debug("Y differential for shooter is: {}", aim.yDiff);
 
     Vec3 aimPoint = match.isPenaltyKick ? penaltyAimPoint(g, ball, unitSize) : aim.aimPoint;
     directionToTarget = aimPoint - shooter;
