@@ -58,6 +58,7 @@ struct GameServices {
 class Game {
 public:
     static constexpr double kDefaultFixedStep = 0.02;
+    static constexpr double kNominalFrame = 1.0 / 60.0;
     static constexpr int kMaxPhysicsStepsPerFrame = 5;
 
     Game(GameServices services, std::shared_ptr<spdlog::logger> log, std::uint64_t seed);
@@ -122,8 +123,9 @@ private:
     std::optional<std::string> requestedScene_;
     bool quitRequested_ = false;
     std::int64_t frameCount_ = 0;
-    double deltaTime_ = 0;
-    double unscaledDeltaTime_ = 0;
+    // Before the first frame, what is started in the first scene's load sees one nominal frame.
+    double deltaTime_ = kNominalFrame;
+    double unscaledDeltaTime_ = kNominalFrame;
     double runTime_ = 0;
     double timeScale_ = 1;
     double fixedStep_ = kDefaultFixedStep;

@@ -122,19 +122,25 @@ TEST(TeamPlacement, GlidesEndExactlyOnTheFormationSpotsMirroredForTheSecondSide)
 
 TEST(TeamPlacement, GlideEasesInWithCollidersOffUntilItHasEnded) {
     Match m(withPrefs({{"GameMode", 1}}));
+    m.s.seconds(2);  // the kick-off glides are over
+    PlayerAI& ai = m.playerAI();
     std::vector<GameObject*> units;
     std::vector<Vec3> starts;
-    for (const char* prefix : {"PlayerUnit-", "Player2Unit-"})
-        for (int n = 1; n <= 5; ++n) {
-            units.push_back(&m.unit(prefix, n));
-            starts.push_back(units.back()->position());
+    for (const auto* team : {&ai.playerTeam, &ai.player2Team})
+        for (GameObject* unit : *team) {
+            units.push_back(unit);
+            starts.push_back(unit->position());
         }
-    m.s.frames(kFramesPerSecond / 4);
+    constexpr int kFormation = 3;
+    ai.changeFormation(ai.playerTeam, kFormation, 1, 1);
+    ai.changeFormation(ai.player2Team, kFormation, 1, -1);
+    // The first step ran inside the call; a quarter of a second is that step and 14 frames more.
+    m.s.frames(kFramesPerSecond / 4 - 1);
     for (std::size_t i = 0; i < units.size(); ++i) {
         SCOPED_TRACE(units[i]->name());
         // A quarter of the time: smoothstep(0.25) = 0.15625 of the way.
         float xSign = i < 5 ? 1.0f : -1.0f;
-        Vec3 spot = mirroredSpot(0, int(i % 5), xSign);
+        Vec3 spot = mirroredSpot(kFormation, int(i % 5), xSign);
         EXPECT_NEAR(units[i]->position().x, starts[i].x + (spot.x - starts[i].x) * 0.15625f, 1e-3);
         EXPECT_NEAR(units[i]->position().y, starts[i].y + (spot.y - starts[i].y) * 0.15625f, 1e-3);
         EXPECT_FALSE(units[i]->colliderEnabled());
