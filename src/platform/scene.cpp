@@ -167,10 +167,13 @@ void Scene::load() {
             loadedNow.push_back(b.get());
         }
     }
-    for (Behaviour* b : loadedNow) {
+    // Behaviours woken during the load (an onLoad that shows an object) start with the rest.
+    loadedNow.insert(loadedNow.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.clear();
+    for (std::size_t i = 0; i < loadedNow.size(); ++i) {
+        Behaviour* b = loadedNow[i];
         if (b->started_ || !b->object().activeInHierarchy()) continue;
         b->started_ = true;
-        std::erase(pendingStart_, b);
         b->onStart();
     }
 }

@@ -78,6 +78,22 @@ TEST_F(EngineTest, EveryLoadRunsBeforeAnyStartAndInactiveObjectsWaitForActivatio
     EXPECT_EQ(journal.back(), "B:start");
 }
 
+// Shows another object from its own load step.
+class Revealer : public Behaviour {
+public:
+    void onLoad() override { scene().findAny("Panel")->setActive(true); }
+};
+
+TEST_F(EngineTest, AnObjectShownDuringTheLoadStartsWithTheOthers) {
+    startWith([&](Scene& scene) {
+        scene.create("Revealer").addBehaviour<Revealer>();
+        GameObject& panel = scene.create("Panel");
+        panel.addBehaviour<Journal>(journal);
+        panel.setActive(false);
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"Panel:load", "Panel:enable", "Panel:start"}));
+}
+
 TEST_F(EngineTest, LookUpsReturnActiveObjectsInCreationOrder) {
     startWith([](Scene& scene) {
         for (int i = 0; i < 4; ++i) scene.create("U" + std::to_string(i)).setTag("unit");
