@@ -83,6 +83,8 @@ void Game::switchScene(const std::string& name) {
 
 // Fixed steps of scaled time, with a cap so a slow frame does not snowball.
 void Game::runPhysics() {
+    // A frame of no game time steps nothing, even with a step left over from a slow frame.
+    if (deltaTime_ <= 0) return;
     physicsAccumulator_ += deltaTime_;
     int steps = 0;
     while (physicsAccumulator_ + 1e-9 >= fixedStep_ && steps < kMaxPhysicsStepsPerFrame) {

@@ -161,10 +161,12 @@ void Scene::load() {
     std::vector<Behaviour*> loadedNow;
     for (GameObject* o : std::vector<GameObject*>(order_)) {
         if (!o->activeInHierarchy()) continue;
-        for (auto& b : o->behaviours_) {
+        // By index: an onLoad may attach further behaviours to its own object.
+        for (std::size_t i = 0; i < o->behaviours_.size(); ++i) {
+            Behaviour* b = o->behaviours_[i].get();
             if (b->loaded_) continue;
             loadBehaviour(*b);
-            loadedNow.push_back(b.get());
+            loadedNow.push_back(b);
         }
     }
     // Behaviours woken during the load (an onLoad that shows an object) start with the rest.
@@ -197,14 +199,17 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
         endTasksOf(object);
     }
     if (!loaded_) return;
-    for (auto& b : object.behaviours_) {
+    // Behaviours attached by these hooks are loaded and enabled as they attach.
+    const std::size_t count = object.behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = object.behaviours_[i].get();
         if (nowActive) {
             if (!b->loaded_) {
                 loadBehaviour(*b);
             } else {
                 b->onEnable();
             }
-            if (!b->started_) pendingStart_.push_back(b.get());
+            if (!b->started_) pendingStart_.push_back(b);
         } else if (b->loaded_) {
             b->onDisable();
         }
@@ -298,6 +303,9 @@ void Scene::lateUpdate() {
 }
 
 void Scene::addTask(GameObject& owner, Task task) {
+    // An owner that is hidden or gone (the task's first step may have hidden it) ends the task
+    // now, as it would have had the task been running then.
+    if (!owner.activeInHierarchy()) return;
     armWait(task.wait());
     tasks_.push_back({std::move(task), &owner});
 }
@@ -354,9 +362,11 @@ void Scene::endFrame() {
 
 void Scene::destroyNow(GameObject& object) {
     for (GameObject* child : std::vector<GameObject*>(object.children_)) destroyNow(*child);
-    if (object.activeInHierarchy() && loaded_)
-        for (auto& b : object.behaviours_)
-            if (b->loaded_) b->onDisable();
+    if (object.activeInHierarchy() && loaded_) {
+        const std::size_t count = object.behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Behaviour* b = object.behaviours_[i].get(); b->loaded_) b->onDisable();
+    }
     endTasksOf(object);
     releaseFinishedTasks();
     if (pressed_ == &object) pressed_ = nullptr;

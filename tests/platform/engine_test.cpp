@@ -94,6 +94,53 @@ TEST_F(EngineTest, AnObjectShownDuringTheLoadStartsWithTheOthers) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Panel:load", "Panel:enable", "Panel:start"}));
 }
 
+// Counts the hooks it receives.
+struct HookCount {
+    int loads = 0, enables = 0, disables = 0;
+};
+class Counted : public Behaviour {
+public:
+    explicit Counted(HookCount& count) : count_(count) {}
+    void onLoad() override { ++count_.loads; }
+    void onEnable() override { ++count_.enables; }
+    void onDisable() override { ++count_.disables; }
+
+private:
+    HookCount& count_;
+};
+
+// Attaches helpers to its own object whenever it loads or is enabled, as a controller that
+// sets itself up may.
+class SelfExtending : public Behaviour {
+public:
+    static constexpr int kHelpers = 8;  // enough to make the object's list grow
+    explicit SelfExtending(HookCount& count) : count_(count) {}
+    void onLoad() override { attachHelpers(); }
+    void onEnable() override { attachHelpers(); }
+
+private:
+    void attachHelpers() {
+        for (int i = 0; i < kHelpers; ++i) object().addBehaviour<Counted>(count_);
+    }
+    HookCount& count_;
+};
+
+TEST_F(EngineTest, BehavioursAttachedFromHooksGetEachHookOnce) {
+    constexpr int n = SelfExtending::kHelpers;
+    HookCount helpers;
+    startWith([&](Scene& scene) { scene.create("Controller").addBehaviour<SelfExtending>(helpers); });
+    EXPECT_EQ(helpers.loads, 2 * n);  // from onLoad and from onEnable
+    EXPECT_EQ(helpers.enables, 2 * n);
+    s.object("Controller").setActive(false);
+    s.object("Controller").setActive(true);
+    EXPECT_EQ(helpers.disables, 2 * n);
+    EXPECT_EQ(helpers.loads, 3 * n);
+    EXPECT_EQ(helpers.enables, 2 * n + 3 * n);  // the new helpers once, the earlier ones again
+    s.scene().destroy(s.object("Controller"));
+    s.frames(1);
+    EXPECT_EQ(helpers.disables, 2 * n + 3 * n);
+}
+
 TEST_F(EngineTest, LookUpsReturnActiveObjectsInCreationOrder) {
     startWith([](Scene& scene) {
         for (int i = 0; i < 4; ++i) scene.create("U" + std::to_string(i)).setTag("unit");
@@ -178,12 +225,20 @@ TEST_F(EngineTest, ATaskAwaitsAServiceResultWithoutBlockingTheFrame) {
     EXPECT_EQ(got, 204);
 }
 
+Task hideOwnerThenWait(GameObject& owner, Progress& p) {
+    Unwind guard{p};
+    p.step = 1;
+    owner.setActive(false);
+    co_await waitSeconds(0.1);
+    p.step = 2;
+}
+
 TEST_F(EngineTest, ATaskEndsWithItsOwner) {
     startWith([](Scene& scene) {
         scene.create("Doomed");
         scene.create("Hidden");
     });
-    Progress destroyed, hidden;
+    Progress destroyed, hidden, hidesItself;
     s.object("Doomed").startTask(waitingTask(s.scene(), destroyed, 0.1));
     s.object("Hidden").startTask(waitingTask(s.scene(), hidden, 0.1));
     s.scene().destroy(s.object("Doomed"));
@@ -195,6 +250,34 @@ TEST_F(EngineTest, ATaskEndsWithItsOwner) {
     EXPECT_EQ(destroyed.step, 1);
     EXPECT_EQ(hidden.step, 1);
     EXPECT_TRUE(hidden.unwound);
+
+    // Hidden by the task's own first step, before the owner held it.
+    s.object("Hidden").setActive(true);
+    s.object("Hidden").startTask(hideOwnerThenWait(s.object("Hidden"), hidesItself));
+    EXPECT_TRUE(hidesItself.unwound);
+    s.frames(20);
+    EXPECT_EQ(hidesItself.step, 1);
+}
+
+TEST_F(EngineTest, DestroyingAParentTakesItsChildrenOnceWhateverIsAskedTwice) {
+    HookCount hooks;
+    startWith([&](Scene& scene) {
+        GameObject& parent = scene.create("Parent");
+        parent.addBehaviour<Counted>(hooks);
+        scene.create("Child", &parent).addBehaviour<Counted>(hooks);
+    });
+    Progress childTask;
+    s.object("Child").startTask(waitingTask(s.scene(), childTask, 0.1));
+    s.scene().destroy(s.object("Child"));
+    s.scene().destroy(s.object("Parent"));
+    s.scene().destroy(s.object("Parent"), 0.5);
+    s.frames(1);
+    EXPECT_EQ(hooks.disables, 2);
+    EXPECT_TRUE(childTask.unwound);
+    EXPECT_EQ(s.scene().findAny("Child"), nullptr);
+    EXPECT_EQ(s.scene().findAny("Parent"), nullptr);
+    s.seconds(1);
+    EXPECT_EQ(hooks.disables, 2);
 }
 
 TEST_F(EngineTest, DestroyAfterADelayWaitsForGameTime) {
@@ -338,6 +421,24 @@ TEST_F(EngineTest, PhysicsEventsArriveAfterTheStepWithTheOtherObject) {
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Climber:trigger Goal"), journal.end());
     EXPECT_FLOAT_EQ(s.object("Runner").position().z, -0.5f);  // the body moves the object in x–y only
     EXPECT_LT(s.object("Runner").position().x, 3);
+}
+
+// A slow frame catches up a few steps at most, and what it leaves over never runs while paused.
+TEST_F(EngineTest, PhysicsCatchesUpAFewStepsAndStaysFrozenAtTimeScaleZero) {
+    constexpr float kSpeed = 10;
+    startWith([&](Scene& scene) {
+        GameObject& puck = scene.create("Puck");
+        BodyDef def;
+        def.shapes.push_back(ShapeDef::makeCircle(0.25f));
+        def.mass = 1;
+        scene.addBody(puck, def).setVelocity({kSpeed, 0});
+    });
+    s.game().frame(0.5);
+    const float travelled = s.object("Puck").position().x;
+    EXPECT_NEAR(travelled, kSpeed * Game::kDefaultFixedStep * Game::kMaxPhysicsStepsPerFrame, 1e-4);
+    s.game().setTimeScale(0);
+    s.frames(3);
+    EXPECT_EQ(s.object("Puck").position().x, travelled);
 }
 
 TEST(MathTest, InverseUndoesATransform) {
