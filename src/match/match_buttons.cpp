@@ -81,7 +81,7 @@ void recordLeaving(GlobalGameManager& manager, int league) {
     MatchOutcome outcome = continueOutcome(match.playerGoals, match.opponentGoals, match.goalLimit);
     if (outcome == MatchOutcome::draw && prefs.getInt(keys::isTournament) == keys::leagueTournament) {
         prefs.setInt(keys::torunamentMatchResult(league), kDrawRecordedAsResult);
-        prefs.setInt(keys::torunamentLevel(league), prefs.getInt(keys::torunamentLevel(league)) + 1);
+        prefs.setInt(keys::torunamentLevel(league), levelAfterMatch(prefs.getInt(keys::torunamentLevel(league))));
     } else if (outcome == MatchOutcome::loss) {
         prefs.setInt(keys::khsertlmatch(league), kLeftLostMatch);
     }

@@ -116,7 +116,7 @@ void GlobalGameManager::recordTournamentResult(int result) {
     int league = prefs.getInt(keys::tournamentType);
     if (isLeague(league)) {
         prefs.setInt(keys::torunamentMatchResult(league), result);
-        prefs.setInt(keys::torunamentLevel(league), prefs.getInt(keys::torunamentLevel(league)) + 1);
+        prefs.setInt(keys::torunamentLevel(league), levelAfterMatch(prefs.getInt(keys::torunamentLevel(league))));
         showContinueButton(league);
     }
     setShown(bntRestart, false);

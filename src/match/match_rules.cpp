@@ -68,4 +68,8 @@ std::int32_t addCoins(std::int32_t balance, std::int32_t amount) {
 
 std::int32_t balanceAfterWin(std::int32_t balance) { return addCoins(balance, winBonusCoins); }
 
+std::int32_t levelAfterMatch(std::int32_t storedLevel) {
+    return storedLevel < std::numeric_limits<std::int32_t>::max() ? storedLevel + 1 : storedLevel;
+}
+
 }  // namespace tarvenia

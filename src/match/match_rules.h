@@ -45,4 +45,7 @@ inline constexpr std::int32_t winBonusCoins = 100;
 std::int32_t addCoins(std::int32_t balance, std::int32_t amount);
 std::int32_t balanceAfterWin(std::int32_t balance);
 
+// The stored tournament level after one more finished match, held at the top of the range.
+std::int32_t levelAfterMatch(std::int32_t storedLevel);
+
 }  // namespace tarvenia

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +152,21 @@ TEST(ContinueButton, LaterTapsOfTheSameMatchRecordNothingMore) {
     m.s.seconds(1);
     EXPECT_EQ(m.pref("torunamentLevel_League_4"), 3);
     EXPECT_EQ(m.interstitials(), 1);
+}
+
+// A damaged store may hold any level: one more finished match holds it at the top of the
+// range, whether the match end or the continue button records it.
+TEST(TournamentRecord, LevelAtTheTopOfTheRangeStaysThereInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+    const std::pair<int, int> scores[] = {{2, 1}, {0, 1}, {1, 1}};
+    for (auto [playerGoals, opponentGoals] : scores) {
+        SCOPED_TRACE(testing::Message() << playerGoals << " : " << opponentGoals);
+        TournamentMatch m(2, {{"torunamentLevel_League_2", kTop}});
+        m.finishAt(playerGoals, opponentGoals);
+        m.s.tapObject(m.continueButton());
+        m.s.seconds(1);
+        EXPECT_EQ(m.pref("torunamentLevel_League_2"), kTop);
+    }
 }
 
 TEST(ResultPanel, TapBesideTheButtonsDoesNothing) {
