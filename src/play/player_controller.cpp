@@ -165,11 +165,12 @@ void playerController::onPointerUp() {
     bool wrongSide = (state.playersTurn && tag == kSecondHumanTag) || (state.opponentsTurn && firstSide);
     // A release spends the pull: a later click that never drags must not fire the old one again.
     float pulled = std::exchange(currentDistance, 0.0f);
-    if (wrongSide || !isPullLongEnough(pulled)) {
+    // No shot, but the aim still goes: a pull held through the final whistle must not leave its
+    // fan and arrow on the screen.
+    if (wrongSide || !isPullLongEnough(pulled) || !state.canShoot) {
         hideAimVisuals();
         return;
     }
-    if (!state.canShoot) return;
 
     state.canShoot = false;
     shootTime = scene().time();

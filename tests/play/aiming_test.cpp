@@ -172,6 +172,23 @@ TEST_F(AimingTest, SecondReleaseInTheSameTurnDoesNothing) {
     EXPECT_EQ(still.y, 0);
 }
 
+TEST_F(AimingTest, PullHeldThroughTheFinalWhistleShootsNothingAndLeavesNoAimOnScreen) {
+    startMatch();
+    s().holdDrag("PlayerUnit-4", -2, 0, kDragSeconds);
+    ASSERT_TRUE(anyAimVisualDrawn(s()));
+    state().gameTimer = float(s().scene().time());  // the clock runs out now
+    ASSERT_TRUE(s().runUntil([&] { return state().gameIsFinished; }, 1));
+    ASSERT_TRUE(state().playersTurn);
+    ASSERT_FALSE(state().canShoot);
+
+    s().release(s().screenPointOf(s().object("PlayerUnit-4").position() + Vec3{-2, 0, 0}));
+    EXPECT_FALSE(anyAimVisualDrawn(s()));
+    EXPECT_EQ(shotsLogged(), 0);
+    Vec2 still = momentum(s().object("PlayerUnit-4"));
+    EXPECT_EQ(still.x, 0);
+    EXPECT_EQ(still.y, 0);
+}
+
 TEST_F(AimingTest, AClickWithoutAPullDoesNotFireTheLastTurnsPullAgain) {
     startMatch(1);
     s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
