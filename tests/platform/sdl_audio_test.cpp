@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <set>
+#include <string>
 
 namespace tarvenia {
 namespace {
@@ -76,6 +77,26 @@ TEST_F(SdlAudioTest, GlobalVolumeIsKeptWithinRange) {
     audio_->setGlobalVolume(3);
     EXPECT_EQ(audio_->globalVolume(), 1);
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+}
+
+TEST(SdlAudioFallback, AnUnusableSoundDriverGivesWayToTheDummyOne) {
+    const char* before = getenv("SDL_AUDIODRIVER");
+    const std::string earlierDriver = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    spdlog::logger log{"test", std::make_shared<spdlog::sinks::null_sink_mt>()};
+    SoundClip clip = tone("clip", 1);
+    {
+        SdlAudio audio(log);
+        EXPECT_TRUE(audio.hasDevice());
+        ChannelId source = audio.openChannel();
+        audio.play(source, clip);
+        EXPECT_TRUE(audio.isPlaying(source));
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (before)
+        setenv("SDL_AUDIODRIVER", earlierDriver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -208,6 +208,15 @@ TEST_F(DesktopBackendTest, ClosingTheWindowQuits) {
     EXPECT_TRUE(game_->quitRequested());
 }
 
+// The backend's window: the only one open while a test runs.
+SDL_Window* openWindow() {
+    constexpr Uint32 kIdsToTry = 1000;
+    for (Uint32 id = 1; id < kIdsToTry; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+// A mouse event as the window sends it, in window pixels.
 void pushMouse(Uint32 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
@@ -215,6 +224,7 @@ void pushMouse(Uint32 type, int x, int y) {
     e.button.x = x;
     e.button.y = y;
     e.button.which = 0;
+    e.button.windowID = SDL_GetWindowID(openWindow());
     SDL_PushEvent(&e);
 }
 
@@ -243,6 +253,45 @@ TEST_F(DesktopBackendTest, MouseAndFingerDriveThePointer) {
     EXPECT_EQ(game_->input().touches[0].position.x, 640);
     EXPECT_EQ(game_->input().touches[0].position.y, 180);
     EXPECT_TRUE(game_->input().primaryDown) << "the first finger presses like a mouse button";
+}
+
+TEST_F(DesktopBackendTest, AResizedWindowIsLetterboxedForDrawingPointingAndScreenshots) {
+    show([](Scene& scene) {
+        piece(scene, "cover", {Renderer::Shape::Quad, "", Color::rgb(255, 0, 0), true, 0}, {0, 0, 0}, 40);
+    });
+    SDL_Window* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    // 648 / 1280 of the logical size across, so 364.5 pixels of picture high, with bars above and below.
+    SDL_SetWindowSize(window, 648, 470);
+    game_->frame(1.0 / 60);
+    Shot shot = screenshot();
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 648);
+    EXPECT_EQ(shot.height(), 470);
+    expectColour(shot.at(324, 235), {255, 0, 0}, "the picture, in the middle");
+    for (float y : {40.0f, 430.0f}) expectColour(shot.at(324, y), shot.at(2, 2), "a bar");
+    expectColour(shot.at(324, 60), {255, 0, 0}, "the top bar is about 53 pixels high");
+
+    pushMouse(SDL_MOUSEBUTTONDOWN, 324, 235);
+    game_->frame(1.0 / 60);
+    EXPECT_NEAR(game_->input().pointer.x, 640, 2);
+    EXPECT_NEAR(game_->input().pointer.y, 360, 2);
+}
+
+TEST_F(DesktopBackendTest, F11TogglesFullscreen) {
+    show([](Scene&) {});
+    SDL_Window* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    auto fullscreen = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    ASSERT_FALSE(fullscreen());
+    for (bool expected : {true, false}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&key);
+        game_->frame(1.0 / 60);
+        EXPECT_EQ(fullscreen(), expected);
+    }
 }
 
 // Presses at a fixed point on its first frame, as a script would.

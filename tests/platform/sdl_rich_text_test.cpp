@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace tarvenia {
 
@@ -22,6 +23,9 @@ struct Case {
     const char* text;
     std::vector<TextLine> expected;
 };
+
+// Names each case by its text (escaped, so line breaks stay on the test's one line).
+void PrintTo(const Case& c, std::ostream* out) { *out << testing::PrintToString(std::string(c.text)); }
 
 class RichText : public testing::TestWithParam<Case> {};
 

@@ -13,6 +13,7 @@ constexpr int kDeviceBufferFrames = 1024;
 constexpr int kOneShotChannels = 16;
 constexpr int kOneShotGroup = 1;
 constexpr int kSourceChannelsPerGrowth = 16;
+constexpr ChannelId kSilentChannel = -2;  // never -1: the mixer reads that as "every channel"
 
 int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -75,6 +76,8 @@ void SdlAudio::addSourceChannels() {
 ChannelId SdlAudio::openChannel() {
     if (!open_) return nextSilentChannel_++;
     if (freeSourceChannels_.empty()) addSourceChannels();
+    // The mixer could not grow: this source stays silent rather than share a channel.
+    if (freeSourceChannels_.empty()) return kSilentChannel;
     ChannelId channel = freeSourceChannels_.back();
     freeSourceChannels_.pop_back();
     return channel;
@@ -87,7 +90,7 @@ void SdlAudio::closeChannel(ChannelId channel) {
 }
 
 void SdlAudio::play(ChannelId channel, const SoundClip& clip) {
-    if (!open_) return;
+    if (!open_ || channel == kSilentChannel) return;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;
     Mix_Volume(channel, MIX_MAX_VOLUME);
@@ -95,10 +98,12 @@ void SdlAudio::play(ChannelId channel, const SoundClip& clip) {
 }
 
 void SdlAudio::stop(ChannelId channel) {
-    if (open_) Mix_HaltChannel(channel);
+    if (open_ && channel != kSilentChannel) Mix_HaltChannel(channel);
 }
 
-bool SdlAudio::isPlaying(ChannelId channel) const { return open_ && Mix_Playing(channel) != 0; }
+bool SdlAudio::isPlaying(ChannelId channel) const {
+    return open_ && channel != kSilentChannel && Mix_Playing(channel) != 0;
+}
 
 void SdlAudio::playOneShot(const SoundClip& clip, float volume) {
     if (!open_) return;

@@ -25,6 +25,23 @@ Mat4 facingCamera(const Camera& camera, const GameObject& object) {
     return Mat4::trs(object.position(), camera.eulerDegrees, {width, width, width}) *
            Mat4::rotationEuler({0, 0, spin.z + spin.y});
 }
+
+// The whole window as the player sees it, bars included, in device pixels. The logical size is
+// set aside while reading: SDL then reads exactly the output, whereas the letterboxed viewport
+// it would read otherwise is rounded its own way and may be wider than any size worked out here.
+SurfacePtr readWindow(SDL_Renderer* renderer) {
+    int width = 0, height = 0, logicalWidth = 0, logicalHeight = 0;
+    SurfacePtr shot(nullptr, &SDL_FreeSurface);
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0)
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot) return shot;
+    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+    if (!read) shot.reset();
+    return shot;
+}
 }  // namespace
 
 void FramePacer::setTarget(int framesPerSecond) {
@@ -124,18 +141,9 @@ void SdlDisplay::paint() {
 }
 
 bool SdlDisplay::saveScreenshot(const std::string& path) {
-    SDL_Renderer* renderer = window_->renderer();
     paint();
-    SDL_Rect viewport{};
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetViewport(renderer, &viewport);
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    int width = int(std::lround(viewport.w * scaleX)), height = int(std::lround(viewport.h * scaleY));
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
-    bool saved = shot &&
-                 SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot.get(), path.c_str()) == 0;
-    if (!saved) {
+    SurfacePtr shot = readWindow(window_->renderer());
+    if (!shot || IMG_SavePNG(shot.get(), path.c_str()) != 0) {
         log_.error("The screenshot {} could not be saved: {}", path, SDL_GetError());
         return false;
     }
