@@ -161,6 +161,10 @@ int runGame(const Options& options) {
 
     int exitCode = 0;
     game.prefs().commit();
+    if (game.prefs().hasPending()) {
+        log->error("The last preference changes could not be saved and are lost");
+        exitCode = 1;
+    }
     if (options.dump && !writeDump(game, *options.dump)) exitCode = 1;
     if (options.screenshot) {
         if (!game.display())

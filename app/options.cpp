@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +18,23 @@ std::optional<PrefOverride> parsePrefOverride(const std::string& text) {
     return p;
 }
 
+namespace {
+// A whole number from `least` up, written plainly. CLI11's own conversion would let "-1" wrap
+// round an unsigned seed and quietly cap a number too large for the type.
+template <class T>
+CLI::Validator wholeNumberFrom(T least) {
+    std::string range = std::to_string(least) + " to " + std::to_string(std::numeric_limits<T>::max());
+    return CLI::Validator(
+        [least, range](std::string& text) -> std::string {
+            T value{};
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec == std::errc{} && end == text.data() + text.size() && value >= least) return {};
+            return "needs a whole number from " + range + ", got \"" + text + "\"";
+        },
+        "at least " + std::to_string(least));
+}
+}  // namespace
+
 ParsedOptions parseOptions(int argc, const char* const* argv) {
     ParsedOptions result;
     Options& o = result.options;
@@ -25,8 +43,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     std::vector<std::string> prefTexts, settingTexts;
     app.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames, as fast as possible");
     app.add_option("--scene", o.scene, "Start at this scene instead of the first");
-    app.add_option("--frames", o.frames, "Quit after N frames")->check(CLI::PositiveNumber);
-    app.add_option("--seed", o.seed, "Seed every random draw so a run repeats exactly");
+    app.add_option("--frames", o.frames, "Quit after N frames")->check(wholeNumberFrom<std::int64_t>(1));
+    app.add_option("--seed", o.seed, "Seed every random draw so a run repeats exactly")
+        ->check(wholeNumberFrom<std::uint64_t>(0));
     app.add_flag("--autoplay", o.autoplay, "A built-in player drives the human side(s) through the input layer");
     app.add_option("--data-dir", o.dataDir, "Where the preference store lives");
     app.add_option("--pref", prefTexts, "Write a preference before the first scene loads (KEY=VALUE, repeatable)");

@@ -1,6 +1,7 @@
 // The program as a player or a script starts it: options, the data folder, dumps, bad input.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/sqlite/sqlite_prefs.h"
 
 namespace {
 
@@ -96,6 +99,24 @@ TEST_F(CliTest, BadInputGivesAClearMessageAndAnErrorCode) {
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+// A store that refuses a write keeps refusing it to the end: the run must not claim success.
+TEST_F(CliTest, ChangesThatCannotBeSavedAtQuitFailTheRun) {
+    ASSERT_EQ(runGame("--headless --frames 1 --scene EngineDemo " + data()).exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / tarvenia::SqlitePrefsBackend::kFileName).c_str(), &db), SQLITE_OK);
+    int made = sqlite3_exec(db,
+                            "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Refused' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                            nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(made, SQLITE_OK);
+
+    RunResult run = runGame("--headless --frames 3 --scene EngineDemo --pref Refused=1 " + data());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("could not be saved"), std::string::npos) << run.output;
+    EXPECT_EQ(runGame("--headless --frames 3 --scene EngineDemo --pref Accepted=1 " + data()).exitCode, 0);
 }
 
 TEST_F(CliTest, AMissingDataFolderIsCreated) {

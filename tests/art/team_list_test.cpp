@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 
 namespace tarvenia {
 namespace {
@@ -44,6 +46,9 @@ struct BadList {
     const char* text;
     const char* error;  // the whole message, line number first
 };
+
+// Names each case by its text (escaped, so line breaks stay on the test's one line).
+void PrintTo(const BadList& list, std::ostream* out) { *out << testing::PrintToString(std::string(list.text)); }
 
 class TeamListErrors : public testing::TestWithParam<BadList> {};
 

@@ -1,11 +1,18 @@
 // The desktop stand-ins for the ad, consent and push layers, and the settings' built-in values.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/behaviour.h"
 #include "platform/desktop/desktop_ads.h"
@@ -355,17 +362,70 @@ TEST(DesktopPushTest, PermissionIsGrantedOnceRequested) {
     EXPECT_TRUE(s.logged("Push: request permission " + permission));
 }
 
-// Sets an environment variable for the life of the guard.
+// Sets an environment variable for the life of the guard, then puts back what was there.
 class EnvironmentVariable {
 public:
     EnvironmentVariable(std::string name, const std::string& value) : name_(std::move(name)) {
+        if (const char* before = std::getenv(name_.c_str())) before_ = before;
         setenv(name_.c_str(), value.c_str(), 1);
     }
-    ~EnvironmentVariable() { unsetenv(name_.c_str()); }
+    ~EnvironmentVariable() {
+        if (before_)
+            setenv(name_.c_str(), before_->c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
 
 private:
     std::string name_;
+    std::optional<std::string> before_;
 };
+
+TEST(DesktopShellTest, OnlyWebAddressesWithAHostAreOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://tarvenia-soccer.example/privacy", true},
+        {"HTTP://example.org", true},
+        {"https://play.example/store/apps/details?id=com.tarvenia.soccer", true},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org", false},
+        {"-h", false},
+        {"", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\nrm -rf ~", false},
+        {"https://example.org/\x01", false},
+        {"https://example.org/\x7f", false},
+    };
+    for (const auto& [url, accepted] : cases) EXPECT_EQ(isWebAddress(url), accepted) << url;
+}
+
+// The shell starts xdg-open with the address as its one argument, never through a shell: a
+// stand-in xdg-open found first on PATH writes down the arguments it was given.
+TEST(DesktopShellTest, TheAddressReachesXdgOpenAsOneArgumentUntouched) {
+    Scenario s(engineOnly());
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tarvenia-shell-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::path written = folder / "arguments", opener = folder / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << written.string()
+                          << ".part' && mv '" << written.string() << ".part' '" << written.string() << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    EnvironmentVariable path("PATH", folder.string() + ":" + std::getenv("PATH"));
+
+    DesktopShell shell(s.game().log());
+    EXPECT_FALSE(shell.openUrl("file:///etc/passwd"));
+    EXPECT_TRUE(s.logged("Shell: refused to open \"file:///etc/passwd\""));
+    const std::string url = "https://example.org/a?b=1&c=$(touch${IFS}" + (folder / "ran").string() + ");'\"|`id`";
+    ASSERT_TRUE(shell.openUrl(url));
+    for (int waits = 0; waits < 500 && !std::filesystem::exists(written); ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(written);
+    std::string arguments((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(arguments, url + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "ran")) << "nothing in the address was run";
+    std::filesystem::remove_all(folder);
+}
 
 TEST(SettingsDefaultsTest, BuiltInValuesAreUsable) {
     Settings settings;
