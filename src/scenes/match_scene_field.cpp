@@ -13,8 +13,9 @@ constexpr float kMouthBottom = -4.7f;
 constexpr float kGoalBack = 17.8f;
 constexpr float kPostRadius = 0.25f;
 constexpr float kWallBounce = 0.75f;  // cushions return most of a hit, like a table's rim
-constexpr float kPostBounce = 0.8f;
-constexpr float kTriggerNear = 16.1f;  // the ball counts once it is wholly past the goal line
+constexpr float kPostBounce = 0.8f;    // posts are hard: pieces ring off them a little livelier than off a rail
+constexpr float kWallFriction = 0.1f;  // rails are smooth: a ball skims along them
+constexpr float kTriggerNear = kWallX + kBallSize;  // the ball counts once it is wholly past the goal line
 constexpr float kTriggerFar = 17.6f;
 constexpr float kFrameMargin = 1.2f;
 constexpr float kFieldZ = 0.2f;  // behind every piece
@@ -27,7 +28,7 @@ BodyDef staticChain(std::vector<Vec2> points, bool loop) {
     def.kind = BodyKind::Static;
     ShapeDef chain = ShapeDef::makeChain(std::move(points), loop);
     chain.restitution = kWallBounce;
-    chain.friction = 0.1f;
+    chain.friction = kWallFriction;
     def.shapes.push_back(chain);
     return def;
 }

@@ -103,7 +103,7 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
             button("ContinueTournamentBtnLeague_" + std::to_string(league), 7, art::kButtonPrimary, "Continue");
     m.BntExtraTime = button("BtnExtraTime", -7, art::kButtonSecondary, "Extra time");
     m.BtnPenalty = button("BtnPenalty", -7, art::kButtonDanger, "Penalties");
-    m.bntRestart = button("BtnRestart", 0, art::kButtonSecondary, "Restart");
+    m.bntRestart = button("RestartBtnSummary", 0, art::kButtonSecondary, "Restart");
     m.BntExtraTime->setActive(false);
     m.BtnPenalty->setActive(false);
 }

@@ -12,8 +12,9 @@ namespace {
 constexpr float kUnitMass = 2.0f;
 constexpr float kUnitDamping = 0.9f;
 constexpr float kUnitBounce = 0.55f;  // units thud rather than ping off each other
-constexpr float kUnitFriction = 0.2f;
-constexpr float kBallSize = 0.8f;
+constexpr float kUnitFriction = 0.2f;  // a glancing hit turns a piece a little without dragging it along
+constexpr float kUnitSpinDamping = 2;  // a clipped unit stops spinning within a second or two
+constexpr float kBallFriction = 0.1f;  // the ball slides along a rail instead of catching on it
 constexpr float kBallMass = 0.6f;    // light enough that a unit's hit sends it well past the unit
 constexpr float kBallBounce = 0.8f;  // rebounds cleanly off walls and posts
 constexpr float kRingScale = 1.45f;  // the selection ring, relative to the unit
@@ -58,7 +59,7 @@ GameObject& addUnit(Scene& scene, const SideLayout& side, int i) {
     def.shapes.push_back(circle);
     def.mass = kUnitMass;
     def.linearDamping = kUnitDamping;
-    def.angularDamping = 2;
+    def.angularDamping = kUnitSpinDamping;
     scene.addBody(unit, def);
 
     GameObject& ring = addQuad(scene, "SelectionCircle", {0, 0, 0.02f}, {kRingScale, kRingScale},
@@ -95,7 +96,7 @@ void addBall(Scene& scene, GlobalGameManager& manager) {
     BodyDef def;
     ShapeDef circle = ShapeDef::makeCircle(kBallSize / 2);
     circle.restitution = kBallBounce;
-    circle.friction = 0.1f;
+    circle.friction = kBallFriction;
     def.shapes.push_back(circle);
     def.mass = kBallMass;
     def.bullet = true;

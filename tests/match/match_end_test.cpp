@@ -144,7 +144,7 @@ TEST(MatchEnd, VerdictPictureAndCoinsByMode) {
         EXPECT_EQ(m.manager().statusTextureObject->renderer()->picture, m.manager().statusModes.at(c.picture));
         EXPECT_EQ(m.s.prefs().getInt("PlayerMoney"), 500 + c.coinsGained);
         EXPECT_TRUE(m.shown("GameStatusPlane"));
-        EXPECT_TRUE(m.shown("BtnRestart"));  // a friendly can always be replayed
+        EXPECT_TRUE(m.shown("RestartBtnSummary"));  // a friendly can always be replayed
         EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
     }
 }
@@ -205,7 +205,7 @@ TEST(MatchEnd, TournamentOutcomeRecordsTheResultAndOffersTheNextStep) {
             EXPECT_EQ(m.shown(continueButton(league)), league == c.continueLeague) << "league " << league;
         EXPECT_EQ(m.shown("BtnExtraTime"), c.extraTime);
         EXPECT_EQ(m.shown("BtnPenalty"), c.penalties);
-        EXPECT_FALSE(m.shown("BtnRestart"));
+        EXPECT_FALSE(m.shown("RestartBtnSummary"));
     }
 }
 

@@ -87,13 +87,13 @@ TEST(MatchSetUp, ClockLengthFollowsTheStoredCodeAndAnUnknownCodeKeepsAPlayableCl
 TEST(MatchSetUp, TournamentMatchesMoveTheContinueButtonsAndHideRestart) {
     Scenario tournament(withInts({{"IsTournament", 2}}));
     tournament.start("GameLeague_3");
-    EXPECT_FALSE(tournament.object("BtnRestart").activeSelf());
+    EXPECT_FALSE(tournament.object("RestartBtnSummary").activeSelf());
     Vec3 at = tournament.object("ContinueTournamentBtnLeague_3").position();
     EXPECT_FLOAT_EQ(at.x, 10.262f);
     EXPECT_FLOAT_EQ(at.y, -8.9f);
     Scenario friendly;
     friendly.start("GameLeague_3");
-    EXPECT_TRUE(friendly.object("BtnRestart").activeSelf());
+    EXPECT_TRUE(friendly.object("RestartBtnSummary").activeSelf());
 }
 
 TEST(MatchTurns, ASideThatDoesNotShootLosesItsTurnAfterItsShotTime) {
