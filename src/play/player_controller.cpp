@@ -102,7 +102,12 @@ bool playerController::sideOnTurn() const {
 
 void playerController::onPointerDrag() {
     MatchState& state = game().state<MatchState>();
-    if (!state.canShoot || !sideOnTurn() || !helperBegin) return;
+    if (!helperBegin) return;
+    // A pull still held when the turn has gone shoots nothing, so it shows nothing either.
+    if (!state.canShoot || !sideOnTurn()) {
+        hideAimVisuals();
+        return;
+    }
     // Pointer hooks run before the frame's updates: bring the marker to this frame's pointer
     // so the pull measured here is the one the player sees.
     if (auto* follow = helperBegin->getBehaviour<mouseFollow>()) followPointer(*follow);

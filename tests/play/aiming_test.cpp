@@ -189,6 +189,15 @@ TEST_F(AimingTest, PullHeldThroughTheFinalWhistleShootsNothingAndLeavesNoAimOnSc
     EXPECT_EQ(still.y, 0);
 }
 
+TEST_F(AimingTest, APullHeldWhileTheTimeBarRunsOutLeavesNoAimForTheOtherSidesTurn) {
+    startMatch();
+    s().holdDrag("PlayerUnit-4", -2, 0, kDragSeconds);
+    ASSERT_TRUE(anyAimVisualDrawn(s()));
+    ASSERT_TRUE(s().runUntil([&] { return state().opponentsTurn; }, 30));
+    s().frames(1);
+    EXPECT_FALSE(anyAimVisualDrawn(s()));
+}
+
 TEST_F(AimingTest, AClickWithoutAPullDoesNotFireTheLastTurnsPullAgain) {
     startMatch(1);
     s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
