@@ -16,16 +16,23 @@ void showNumber(GameObject* label, int value) {
     if (label && label->text()) label->text()->text = std::to_string(value);
 }
 
-// A stored team id outside the picture list leaves the flag as it is.
-void showFlag(GameObject* flag, const std::vector<std::string>& pictures, int teamId) {
-    if (!flag || !flag->renderer() || teamId < 0 || teamId >= int(pictures.size())) return;
-    flag->renderer()->picture = pictures[std::size_t(teamId)];
+struct SideFlag {
+    int teamId;
+    int fallbackTeamId;
+};
+
+// Shows the badge the side wore on the field, fallback included.
+void showFlag(Game& game, GameObject* flag, const std::vector<std::string>& pictures, SideFlag side) {
+    if (flag && flag->renderer()) flag->renderer()->picture = teamBadge(game, pictures, side.teamId, side.fallbackTeamId);
 }
 
-int secondSideTeam(const Prefs& prefs) {
+// With no id stored, the second side wore team 1 on the field; the panel shows the same.
+SideFlag secondSideFlag(const Prefs& prefs) {
     if (prefs.getInt(keys::isTournament) != kFriendly)
-        return prefs.getInt(keys::opponentFlag, keys::defaultOpponentFlagForSummary);
-    return prefs.getInt(keys::player2Flag, keys::defaultPlayer2Flag);
+        return {prefs.getInt(keys::opponentFlag, keys::defaultOpponentFlagForPlacement),
+                keys::defaultOpponentFlagForPlacement};
+    return {prefs.getInt(keys::player2Flag, keys::defaultPlayer2FlagForPlacement),
+            keys::defaultPlayer2FlagForPlacement};
 }
 }  // namespace
 
@@ -35,8 +42,9 @@ void GameSummaryManager::onStart() { showSummary(); }
 void GameSummaryManager::showSummary() {
     availableFlags = availableTeamPictures(game());
     const Prefs& prefs = game().prefs();
-    showFlag(uiP1Flag, availableFlags, prefs.getInt(keys::playerFlag));
-    showFlag(uiP2Flag, availableFlags, secondSideTeam(prefs));
+    showFlag(game(), uiP1Flag, availableFlags,
+             {prefs.getInt(keys::playerFlag, keys::defaultPlayerFlag), keys::defaultPlayerFlag});
+    showFlag(game(), uiP2Flag, availableFlags, secondSideFlag(prefs));
 
     const MatchState& match = game().state<MatchState>();
     showNumber(uiP1Goals, match.playerGoals);

@@ -66,8 +66,7 @@ inline constexpr const char* nombreTotalups = "NombreTotalups";
 std::string opened(const std::string& suffix = "");
 // "OpponentFlag": team id whose picture the computer's units wear.
 inline constexpr const char* opponentFlag = "OpponentFlag";
-inline constexpr std::int32_t defaultOpponentFlagForPlacement = 1;
-inline constexpr std::int32_t defaultOpponentFlagForSummary = 0;
+inline constexpr std::int32_t defaultOpponentFlagForPlacement = 1;  // also what the result panel shows
 // "OpponentFormation": the computer's formation index at kick-off.
 inline constexpr const char* opponentFormation = "OpponentFormation";
 
@@ -84,7 +83,7 @@ inline constexpr const char* defaultPlayer1Name = "Player_1";
 // "Player2Flag": team id of the second side and the rating row of the computer's shots.
 inline constexpr const char* player2Flag = "Player2Flag";
 inline constexpr std::int32_t defaultPlayer2Flag = 0;
-inline constexpr std::int32_t defaultPlayer2FlagForPlacement = 1;
+inline constexpr std::int32_t defaultPlayer2FlagForPlacement = 1;  // the badge only, also on the result panel
 // "Player2Formation": formation index of the second human side.
 inline constexpr const char* player2Formation = "Player2Formation";
 // "Player2Name" (string): second human side's name label.
@@ -92,6 +91,7 @@ inline constexpr const char* player2Name = "Player2Name";
 inline constexpr const char* defaultPlayer2Name = "Player_2";
 // "PlayerFlag": team id of the first side.
 inline constexpr const char* playerFlag = "PlayerFlag";
+inline constexpr std::int32_t defaultPlayerFlag = 0;
 // "PlayerFormation": formation index of the first side.
 inline constexpr const char* playerFormation = "PlayerFormation";
 // "PlayerMoney": the coin balance; writers store the whole new balance.

@@ -6,6 +6,7 @@
 
 #include "match/match_state.h"
 #include "match/pref_keys.h"
+#include "match/team_pictures.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/numbered_unit.h"
@@ -39,12 +40,13 @@ void OpponentAI::onLoad() {
 void OpponentAI::onStart() {
     Game& g = game();
     myTeam = scene().findAllWithTag(kComputerSideTag);
+    int teamId = g.prefs().getInt(keys::opponentFlag, keys::defaultOpponentFlagForPlacement);
+    std::string badge = teamBadge(g, availableFlags, teamId, keys::defaultOpponentFlagForPlacement);
     for (std::size_t i = 0; i < myTeam.size(); ++i) {
         int unitNumber = int(i) + 1;
         myTeam[i]->setName(fmt::format("{}{}", kComputerUnitName, unitNumber));
         setUnitNumber(*myTeam[i], unitNumber);
-        int teamId = g.prefs().getInt(keys::opponentFlag, keys::defaultOpponentFlagForPlacement);
-        if (auto* renderer = myTeam[i]->renderer()) renderer->picture = flagPicture(g, availableFlags, teamId);
+        if (auto* renderer = myTeam[i]->renderer()) renderer->picture = badge;
     }
 
     const MatchState& match = g.state<MatchState>();

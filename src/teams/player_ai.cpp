@@ -7,6 +7,7 @@
 
 #include "match/match_state.h"
 #include "match/pref_keys.h"
+#include "match/team_pictures.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -67,16 +68,17 @@ void PlayerAI::onStart() {
     availableFlags = g.state<GlobalConfigData>().availableTeams;
 
     playerFormation = g.prefs().getInt(keys::playerFormation, 0);
-    playerFlag = g.prefs().getInt(keys::playerFlag, 0);
+    playerFlag = g.prefs().getInt(keys::playerFlag, keys::defaultPlayerFlag);
     playerTeam = scene().findAllWithTag(kFirstSideTag);
-    labelTeam(playerTeam, kFirstSideUnitName, flagPicture(g, availableFlags, playerFlag));
+    labelTeam(playerTeam, kFirstSideUnitName, teamBadge(g, availableFlags, playerFlag, keys::defaultPlayerFlag));
 
     bool twoPlayers = match.gameMode == kTwoPlayerMode;
     if (twoPlayers) {
         player2Formation = g.prefs().getInt(keys::player2Formation, 0);
         player2Flag = g.prefs().getInt(keys::player2Flag, keys::defaultPlayer2FlagForPlacement);
         player2Team = scene().findAllWithTag(kSecondSideTag);
-        labelTeam(player2Team, kSecondSideUnitName, flagPicture(g, availableFlags, player2Flag));
+        labelTeam(player2Team, kSecondSideUnitName,
+                  teamBadge(g, availableFlags, player2Flag, keys::defaultPlayer2FlagForPlacement));
     }
 
     placeSide(*this, playerTeam, playerFormation, kTowardsPlusX, match.playerDestination, match.isPenaltyKick);
@@ -130,14 +132,6 @@ Task glideUnit(Game& game, GameObject* unit, Vec3 pos, float speed, bool logName
         if (glideArrived(progress)) break;
     }
     unit->setColliderEnabled(true);
-}
-
-std::string flagPicture(Game& game, const std::vector<std::string>& flags, int teamId) {
-    if (teamId >= 0 && std::size_t(teamId) < flags.size()) return flags[std::size_t(teamId)];
-    std::string fallback = flags.empty() ? std::string() : flags.front();
-    game.log().warn("No badge for team id {} among {} pictures; the units wear \"{}\"", teamId, flags.size(),
-                    fallback);
-    return fallback;
 }
 
 }  // namespace tarvenia

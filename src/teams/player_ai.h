@@ -31,7 +31,5 @@ public:
 Task glideFormation(Game& game, std::vector<GameObject*> team, int formationIndex, float speed, float xSign);
 // The glide of one unit to a spot; `logName` adds the " position is fixed." line.
 Task glideUnit(Game& game, GameObject* unit, Vec3 pos, float speed, bool logName);
-// The badge picture of a team id, with a warning and a fallback when the list has none.
-std::string flagPicture(Game& game, const std::vector<std::string>& flags, int teamId);
 
 }  // namespace tarvenia

@@ -80,14 +80,24 @@ TEST(MatchSummary, SecondFlagIsTheOpponentInATournamentAndTheSecondPlayerInAFrie
     }
 }
 
-// A stored team id past the picture list would index beyond it: the flag is left as laid out.
-TEST(MatchSummary, TeamIdOutsideThePictureListLeavesTheFlag) {
-    FinishedMatch m({{"PlayerFlag", 500}, {"Player2Flag", -1}});
-    std::string laidOut = m.picture("SummaryP1Flag");
-    m.finish();
-    EXPECT_EQ(m.picture("SummaryP1Flag"), laidOut);
-    EXPECT_EQ(m.picture("SummaryP2Flag"), laidOut);
-    EXPECT_EQ(m.text("SummaryP1Goals"), "0");
+// With nothing stored, or an id without a badge, the panel shows the badges the units wore.
+TEST(MatchSummary, FlagsMatchTheFieldWhenNoTeamOrAnUnknownTeamIsStored) {
+    struct Case {
+        const char* stored;
+        std::vector<std::pair<std::string, int>> prefs;
+    };
+    const Case cases[] = {{"nothing", {}},
+                          {"ids without a badge", {{"PlayerFlag", 500}, {"Player2Flag", -1}, {"OpponentFlag", -1}}},
+                          {"a tournament opponent without a badge", {{"IsTournament", 2}, {"TournamentType", 1}, {"OpponentFlag", 99}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FinishedMatch m(c.prefs);
+        m.finish();
+        EXPECT_EQ(m.picture("SummaryP1Flag"), m.teamPicture(0));
+        EXPECT_EQ(m.picture("SummaryP1Flag"), m.picture("PlayerUnit-1"));
+        EXPECT_EQ(m.picture("SummaryP2Flag"), m.teamPicture(1));
+        EXPECT_EQ(m.picture("SummaryP2Flag"), m.picture("Opponent-Player-1"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // formation or onto a penalty spot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -74,20 +76,26 @@ TEST(TeamPlacement, UnitsAreNamedNumberedAndWearTheirTeamsBadge) {
     EXPECT_EQ(twoPlayers.s.scene().findAny("Opponent-Player-1"), nullptr);
 }
 
-TEST(TeamPlacement, TeamIdWithoutABadgeFallsBackToTheFirstWithAWarning) {
+// The fallback is the badge the side wears when nothing is stored, so the sides still look apart.
+TEST(TeamPlacement, TeamIdWithoutABadgeFallsBackToTheSidesUsualBadgeWithOneWarning) {
     struct Case {
         const char* key;
         int teamId;
         const char* unit;
+        const char* badge;
     };
-    const Case cases[] = {{"PlayerFlag", -1, "PlayerUnit-1"},
-                          {"PlayerFlag", 3, "PlayerUnit-1"},  // one past the end of three badges
-                          {"OpponentFlag", 99, "Opponent-Player-1"}};
+    const Case cases[] = {{"PlayerFlag", -1, "PlayerUnit-1", "badge-0"},
+                          {"PlayerFlag", 3, "PlayerUnit-1", "badge-0"},  // one past the end of three badges
+                          {"OpponentFlag", 99, "Opponent-Player-1", "badge-1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.teamId));
         Match m(withPrefs({{c.key, c.teamId}}), 3);
-        EXPECT_EQ(m.s.object(c.unit).renderer()->picture, "badge-0");
-        EXPECT_TRUE(m.s.logged("No badge for team id " + std::to_string(c.teamId)));
+        EXPECT_EQ(m.s.object(c.unit).renderer()->picture, c.badge);
+        const std::string warning = "No badge for team id " + std::to_string(c.teamId);
+        const std::vector<std::string> log = m.s.logLines();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&](const std::string& line) { return line.find(warning) != std::string::npos; }),
+                  1);
         m.s.seconds(1.1);  // the glide goes on to its end
         EXPECT_TRUE(m.s.object(c.unit).colliderEnabled());
     }
