@@ -84,13 +84,22 @@ void GlobalGameManager::setUpMatch() {
         p1TimeBar->setLocalScale({1, 1, 1});
         p2TimeBar->setLocalScale({1, 1, 1});
     }
-    s.gameMode = prefs.has(keys::gameMode) ? prefs.getInt(keys::gameMode) : 0;
+    s.gameMode = storedGameMode(prefs);
     playerAIController = scene().findWithTag("playerAI");
     opponentAIController = scene().findWithTag("opponentAI");
     ball = scene().findWithTag("ball");
     ballStartingPosition = kBallStartingPosition;
     manageGameModes();
     canTap = true;
+}
+
+// A mode we do not know would leave both opponents on the field and no one to judge the result:
+// such a match is played against the computer.
+int GlobalGameManager::storedGameMode(const Prefs& prefs) {
+    int mode = prefs.has(keys::gameMode) ? prefs.getInt(keys::gameMode) : kAgainstComputer;
+    if (mode == kAgainstComputer || mode == kTwoPlayers) return mode;
+    game().log().warn("Unknown game mode {}; playing against the computer", mode);
+    return kAgainstComputer;
 }
 
 // Four units a side for code 1, three for code 2, else five (a penalty match keeps its layout).

@@ -14,6 +14,7 @@ namespace tarvenia {
 
 class PlayerAI;
 class OpponentAI;
+class Prefs;
 
 class GlobalGameManager : public Behaviour {
 public:
@@ -90,6 +91,7 @@ private:
     void setUpMatch();
     void trimTeams();
     void layOutResultPanel();
+    int storedGameMode(const Prefs& prefs);
     Task kickOff();
     Task postShoot(std::string shooter);
     Task postGoal(std::string scorer);

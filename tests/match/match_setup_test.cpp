@@ -67,6 +67,20 @@ TEST(MatchSetUp, TwoPlayerModeHidesTheComputerAndNamesTheSecondPlayer) {
     EXPECT_TRUE(match(s).canShoot);
 }
 
+// An unknown mode would leave both second sides on the field with no way to end the match.
+TEST(MatchSetUp, AnUnknownGameModeIsPlayedAgainstTheComputer) {
+    for (int mode : {-1, 2, 2147483647}) {
+        SCOPED_TRACE(mode);
+        Scenario s(withInts({{"GameMode", mode}}));
+        s.start("GameLeague_1");
+        s.frames(1);
+        EXPECT_EQ(match(s).gameMode, 0);
+        EXPECT_EQ(activeUnits(s, "Player_2"), 0);
+        EXPECT_EQ(activeUnits(s, "Opponent"), 5);
+        EXPECT_TRUE(s.logged("Unknown game mode " + std::to_string(mode)));
+    }
+}
+
 TEST(MatchSetUp, ClockLengthFollowsTheStoredCodeAndAnUnknownCodeKeepsAPlayableClock) {
     struct Case {
         int code;
