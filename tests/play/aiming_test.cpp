@@ -172,30 +172,37 @@ TEST_F(AimingTest, SecondReleaseInTheSameTurnDoesNothing) {
     EXPECT_EQ(still.y, 0);
 }
 
-TEST_F(AimingTest, PullHeldThroughTheFinalWhistleShootsNothingAndLeavesNoAimOnScreen) {
-    startMatch();
-    s().holdDrag("PlayerUnit-4", -2, 0, kDragSeconds);
-    ASSERT_TRUE(anyAimVisualDrawn(s()));
-    state().gameTimer = float(s().scene().time());  // the clock runs out now
-    ASSERT_TRUE(s().runUntil([&] { return state().gameIsFinished; }, 1));
-    ASSERT_TRUE(state().playersTurn);
-    ASSERT_FALSE(state().canShoot);
+// A pull held while the chance to shoot goes: the aim leaves the screen at once, and letting
+// go afterwards shoots nothing.
+TEST_F(AimingTest, PullHeldPastTheEndOfTheTurnShowsNoAimAndShootsNothing) {
+    struct Case {
+        const char* ending;
+        bool clockRunsOut;  // else the time bar runs out and the computer's turn begins
+        double within;
+    };
+    const Case cases[] = {{"the final whistle", true, 1}, {"the time bar running out", false, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        startMatch();
+        s().holdDrag("PlayerUnit-4", -2, 0, kDragSeconds);
+        ASSERT_TRUE(anyAimVisualDrawn(s()));
+        if (c.clockRunsOut) state().gameTimer = float(s().scene().time());
+        ASSERT_TRUE(s().runUntil([&] { return c.clockRunsOut ? state().gameIsFinished : state().opponentsTurn; },
+                                 c.within));
+        if (c.clockRunsOut) {  // still the player's turn, but no shot any more
+            ASSERT_TRUE(state().playersTurn);
+            ASSERT_FALSE(state().canShoot);
+        }
+        s().frames(1);
+        EXPECT_FALSE(anyAimVisualDrawn(s()));
 
-    s().release(s().screenPointOf(s().object("PlayerUnit-4").position() + Vec3{-2, 0, 0}));
-    EXPECT_FALSE(anyAimVisualDrawn(s()));
-    EXPECT_EQ(shotsLogged(), 0);
-    Vec2 still = momentum(s().object("PlayerUnit-4"));
-    EXPECT_EQ(still.x, 0);
-    EXPECT_EQ(still.y, 0);
-}
-
-TEST_F(AimingTest, APullHeldWhileTheTimeBarRunsOutLeavesNoAimForTheOtherSidesTurn) {
-    startMatch();
-    s().holdDrag("PlayerUnit-4", -2, 0, kDragSeconds);
-    ASSERT_TRUE(anyAimVisualDrawn(s()));
-    ASSERT_TRUE(s().runUntil([&] { return state().opponentsTurn; }, 30));
-    s().frames(1);
-    EXPECT_FALSE(anyAimVisualDrawn(s()));
+        s().release(s().screenPointOf(s().object("PlayerUnit-4").position() + Vec3{-2, 0, 0}));
+        EXPECT_FALSE(anyAimVisualDrawn(s()));
+        EXPECT_EQ(shotsLogged(), 0);
+        Vec2 still = momentum(s().object("PlayerUnit-4"));
+        EXPECT_EQ(still.x, 0);
+        EXPECT_EQ(still.y, 0);
+    }
 }
 
 TEST_F(AimingTest, AClickWithoutAPullDoesNotFireTheLastTurnsPullAgain) {
