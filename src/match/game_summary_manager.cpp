@@ -23,7 +23,8 @@ struct SideFlag {
 
 // Shows the badge the side wore on the field, fallback included.
 void showFlag(Game& game, GameObject* flag, const std::vector<std::string>& pictures, SideFlag side) {
-    if (flag && flag->renderer()) flag->renderer()->picture = teamBadge(game, pictures, side.teamId, side.fallbackTeamId);
+    if (!flag || !flag->renderer()) return;
+    flag->renderer()->picture = teamBadge(game, pictures, side.teamId, side.fallbackTeamId);
 }
 
 // With no id stored, the second side wore team 1 on the field; the panel shows the same.

@@ -88,7 +88,8 @@ TEST(MatchSummary, FlagsMatchTheFieldWhenNoTeamOrAnUnknownTeamIsStored) {
     };
     const Case cases[] = {{"nothing", {}},
                           {"ids without a badge", {{"PlayerFlag", 500}, {"Player2Flag", -1}, {"OpponentFlag", -1}}},
-                          {"a tournament opponent without a badge", {{"IsTournament", 2}, {"TournamentType", 1}, {"OpponentFlag", 99}}}};
+                          {"a tournament opponent without a badge",
+                           {{"IsTournament", 2}, {"TournamentType", 1}, {"OpponentFlag", 99}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         FinishedMatch m(c.prefs);
