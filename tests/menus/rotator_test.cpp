@@ -7,13 +7,6 @@
 namespace tarvenia {
 namespace {
 
-// A game with none of its own scenes, for scenes built by the test.
-ScenarioOptions withoutGameScenes() {
-    ScenarioOptions options;
-    options.gameScenes = false;
-    return options;
-}
-
 // The angle is the game clock times speed and direction, so a pause holds it and the spin
 // goes on from the clock's value afterwards.
 TEST(Rotator, FollowsTheGameClockAndHoldsDuringPause) {

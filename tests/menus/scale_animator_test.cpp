@@ -15,13 +15,6 @@ const Vec3 kRestingScale{2, 3, 0.5f};
 constexpr int kFramesPerSecond = 60;
 constexpr int kTimingToleranceFrames = 3;
 
-// A game with none of its own scenes, for scenes built by the test.
-ScenarioOptions withoutGameScenes() {
-    ScenarioOptions options;
-    options.gameScenes = false;
-    return options;
-}
-
 using AttachPulse = std::function<PulseAnimation&(GameObject&)>;
 
 PulseAnimation& startPulse(Scenario& run, AttachPulse attach, float intensity = 1.2f) {

@@ -13,13 +13,6 @@ namespace {
 constexpr double kRowDelay = 1.0;
 const Vec3 kButtonScale{2, 1, 0.5f};
 
-// A game with none of its own scenes, for scenes built by the test.
-ScenarioOptions withoutGameScenes() {
-    ScenarioOptions options;
-    options.gameScenes = false;
-    return options;
-}
-
 // A screen with one routed button, "Play", whose row waits a second before its final step.
 class ProbeScreen : public Behaviour {
 public:

@@ -78,12 +78,6 @@ void expectBox(const ScreenBox& box, float left, float top, float right, float b
     EXPECT_NEAR(box.bottom, bottom, kTolerance);
 }
 
-ScenarioOptions engineOnly() {
-    ScenarioOptions o;
-    o.gameScenes = false;
-    return o;
-}
-
 // A scenario with two scenes of different cameras, each a wall of game button, and the stand-ins.
 class DesktopLayersTest : public ::testing::Test {
 protected:
@@ -116,7 +110,7 @@ protected:
 
     bool onShow(const std::string& name) { return s.scene().find(name) != nullptr; }
 
-    Scenario s{engineOnly()};
+    Scenario s{withoutGameScenes()};
     int gameTaps = 0;
     DesktopAds ads{s.game().log(), true};
     DesktopConsent consent{s.game().log()};
@@ -343,7 +337,7 @@ TEST(DesktopPushTest, IdentifierMustBeOfTheEightFourFourFourTwelveHexForm) {
         {"2a036289761c-4387-82e3-4864a4126b80-", false},  {"2a036289-761c-4387-82e3-4864a4126g80", false},
         {"2a036289 761c 4387 82e3 4864a4126b80", false},  {"", false},
     };
-    Scenario s(engineOnly());
+    Scenario s(withoutGameScenes());
     for (const auto& [id, accepted] : cases) {
         SCOPED_TRACE(id);
         DesktopPush push(s.game().log());
@@ -353,7 +347,7 @@ TEST(DesktopPushTest, IdentifierMustBeOfTheEightFourFourFourTwelveHexForm) {
 }
 
 TEST(DesktopPushTest, PermissionIsGrantedOnceRequested) {
-    Scenario s(engineOnly());
+    Scenario s(withoutGameScenes());
     DesktopPush push(s.game().log());
     const std::string permission = "android.permission.POST_NOTIFICATIONS";
     EXPECT_FALSE(push.hasPermission(permission));
@@ -404,7 +398,7 @@ TEST(DesktopShellTest, OnlyWebAddressesWithAHostAreOpened) {
 // The shell starts xdg-open with the address as its one argument, never through a shell: a
 // stand-in xdg-open found first on PATH writes down the arguments it was given.
 TEST(DesktopShellTest, TheAddressReachesXdgOpenAsOneArgumentUntouched) {
-    Scenario s(engineOnly());
+    Scenario s(withoutGameScenes());
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tarvenia-shell-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::path written = folder / "arguments", opener = folder / "xdg-open";

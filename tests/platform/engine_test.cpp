@@ -26,15 +26,9 @@ private:
     std::vector<std::string>& out_;
 };
 
-ScenarioOptions engineOnly() {
-    ScenarioOptions o;
-    o.gameScenes = false;
-    return o;
-}
-
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() : s(engineOnly()) {}
+    EngineTest() : s(withoutGameScenes()) {}
     void startWith(SceneBuilder builder) {
         s.addScene("Test", std::move(builder));
         s.start("Test");
@@ -353,7 +347,7 @@ std::string pick(Scenario& s, Vec3 world) {
 TEST_F(EngineTest, RayPickingFindsTheNearestEnabledColliderWithBothCameras) {
     for (bool ortho : {true, false}) {
         SCOPED_TRACE(ortho ? "orthographic" : "perspective");
-        Scenario t(engineOnly());
+        Scenario t(withoutGameScenes());
         t.addScene("Pick", [ortho](Scene& scene) { buildPickingScene(scene, ortho); });
         t.start("Pick");
         EXPECT_EQ(pick(t, {0.2f, 0, -3}), "Near");

@@ -35,6 +35,13 @@ struct ScenarioOptions {
     std::filesystem::path dataDir;          // empty: a fresh temporary folder
 };
 
+// A game with none of its own scenes, for scenes built by the test.
+inline ScenarioOptions withoutGameScenes() {
+    ScenarioOptions options;
+    options.gameScenes = false;
+    return options;
+}
+
 class Scenario {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
