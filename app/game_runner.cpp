@@ -73,6 +73,7 @@ void applySettings(Settings& settings, const Options& options, spdlog::logger& l
         if (!settings.known(name)) log.warn("--set {}: no such setting; it is kept but nothing reads it", name);
         settings.set(name, value);
     }
+    if (options.dev) settings.set(setting::kDeveloperMode, "1");
 }
 
 // The scripted player: an input script, or the built-in player of --autoplay.

@@ -55,6 +55,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     app.add_option("--input", o.inputScript, "Scripted input, one event a line");
     app.add_option("--dump", o.dump, "At exit, write a JSON snapshot of the scene and the preference store");
     app.add_flag("--no-ads", o.noAds, "Hide the advertising stand-ins");
+    app.add_flag("--dev", o.dev, "Developer keys and shortcuts (a tournament's W/L/P, R to reload a match)");
     app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
     try {
         app.parse(argc, argv);

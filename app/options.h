@@ -28,6 +28,7 @@ struct Options {
     std::optional<std::string> inputScript;
     std::optional<std::string> dump;
     bool noAds = false;
+    bool dev = false;  // developer keys and shortcuts
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
 };
 

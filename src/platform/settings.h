@@ -6,6 +6,11 @@
 
 namespace tarvenia {
 
+namespace setting {
+// "1" turns on the developer keys and shortcuts (--dev, or TARVENIA_DEV=1).
+inline constexpr const char* kDeveloperMode = "dev";
+}  // namespace setting
+
 class Settings {
 public:
     void setDefault(const std::string& name, const std::string& value) { defaults_[name] = value; }
@@ -16,6 +21,7 @@ public:
         return {};
     }
     bool known(const std::string& name) const { return defaults_.count(name) || overrides_.count(name); }
+    bool developerMode() const { return get(setting::kDeveloperMode) == "1"; }
 
 private:
     std::map<std::string, std::string> defaults_;

@@ -25,6 +25,7 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {setting::kInterstitialUnit, "desktop-interstitial"},
     {setting::kRewardedUnit, "desktop-rewarded"},
     {setting::kConsentMode, "none"},
+    {setting::kDeveloperMode, "0"},
 };
 }  // namespace
 
