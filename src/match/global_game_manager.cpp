@@ -1,6 +1,7 @@
 #include "match/global_game_manager.h"
 
 #include "match/pref_keys.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "teams/opponent_ai.h"
 #include "teams/player_ai.h"
@@ -69,7 +70,7 @@ void GlobalGameManager::setUpMatch() {
     trimTeams();
 
     int penaltyLeague = prefs.getInt(keys::penaltyModeLeague);
-    if (isLeague(penaltyLeague) && scene().name() == "PenaltyLeague_" + std::to_string(penaltyLeague))
+    if (isLeague(penaltyLeague) && scene().name() == scene_name::penalty(penaltyLeague))
         s.isPenaltyKick = true;
     setDestinationForPenaltyMode();
 
@@ -142,11 +143,11 @@ void GlobalGameManager::layOutResultPanel() {
 void GlobalGameManager::manageGameModes() {
     MatchState& s = state();
     if (s.gameMode == kTwoPlayers) {
-        cpuTeam = scene().findAllWithTag("Opponent");
+        cpuTeam = scene().findAllWithTag(side::kOpponent);
         setActive(cpuTeam, false);
         setActive(opponentAIController, false);
     } else if (s.gameMode == kAgainstComputer) {
-        player2Team = scene().findAllWithTag("Player_2");
+        player2Team = scene().findAllWithTag(side::kPlayer2);
         setActive(player2Team, false);
         if (!s.isPenaltyKick) setActive(p2FormationButton, false);
     }

@@ -7,6 +7,7 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -18,9 +19,9 @@ namespace tarvenia {
 
 namespace {
 
-constexpr const char* kFirstSide = "Player";
-constexpr const char* kSecondHuman = "Player_2";
-constexpr const char* kComputerSide = "Opponent";
+constexpr const char* kFirstSide = side::kPlayer;
+constexpr const char* kSecondHuman = side::kPlayer2;
+constexpr const char* kComputerSide = side::kOpponent;
 
 constexpr int kPlayersRound = 1;
 constexpr int kOpponentsRound = 2;

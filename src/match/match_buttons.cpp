@@ -6,6 +6,7 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "menus/tap_routing.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 
 namespace tarvenia {
@@ -17,8 +18,6 @@ constexpr int kIsPenaltyMatch = 1;
 constexpr int kNotPenaltyMatch = 0;
 constexpr int kDrawRecordedAsResult = 0;  // a draw left by continue counts as a match not won
 constexpr int kLeftLostMatch = 1;
-const std::string kPenaltyScenePrefix = "PenaltyLeague_";
-const std::string kBracketScenePrefix = "TournamentLeague_";
 
 bool goalsEqual(const MatchState& match) { return match.playerGoals == match.opponentGoals; }
 
@@ -68,7 +67,7 @@ Task penalties(GlobalGameManager& manager, GameObject& button) {
     int league = prefs.getInt(keys::tournamentType);
     if (prefs.getInt(keys::isTournament) == keys::leagueTournament && isLeague(league)) {
         prefs.setInt(keys::penaltyMode, league);
-        manager.game().loadScene(kPenaltyScenePrefix + std::to_string(league));
+        manager.game().loadScene(scene_name::penalty(league));
     }
     return {};
 }
@@ -102,7 +101,7 @@ Task continueTournament(GlobalGameManager& manager, GameObject& button, int leag
     recordLeaving(manager, league);
     manager.game().ads().showInterstitial();
     co_await waitSeconds(kLeaveDelay);
-    manager.game().loadScene(kBracketScenePrefix + std::to_string(league));
+    manager.game().loadScene(scene_name::tournament(league));
     Prefs& prefs = manager.game().prefs();
     prefs.remove(keys::extratimeNumber);
     prefs.setInt(keys::isPenalty, kNotPenaltyMatch);

@@ -18,6 +18,7 @@ inline constexpr const char* kShop = "Shop";
 inline constexpr const char* kShopFormation = "ShopFormation";
 inline constexpr const char* kShopTeam = "ShopTeam";
 inline constexpr const char* kWidgetGallery = "WidgetGallery";
+inline constexpr const char* kEngineDemo = "EngineDemo";  // the engine's own test bench
 
 // Families of one scene per league: the family's prefix followed by the league number.
 inline constexpr const char* kConfigFamily = "ConfigLeague_";

@@ -77,7 +77,7 @@ void Game::switchScene(const std::string& name) {
     auto physics = services_.physics ? services_.physics() : nullptr;
     scene_ = std::make_unique<Scene>(*this, name, catalog_.indexOf(name), std::move(physics));
     (*catalog_.find(name))(*scene_);
-    log_->debug("Scene \"{}\" loaded", name);
+    log_->info("Scene \"{}\" loaded", name);  // the road a run took, read by tests and tools
     scene_->load();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "match/match_state.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 
 namespace tarvenia {
@@ -18,12 +19,12 @@ constexpr float kPullMax = 3.0f;
 constexpr float kSpreadDegrees = 7;   // how far a shot may stray from the intended line
 constexpr float kBehindBallBias = 6;  // units in front of the ball must be this much nearer to be picked
 constexpr float kContactOffset = 0.55f;  // aim at the ball's far side from the goal, so it rolls goalwards
-const Vec3 kGoalCentres[2] = {{16.8f, -1, -0.5f}, {-16.8f, -1, -0.5f}};  // attacked by "Player", "Player_2"
+const Vec3 kGoalCentres[2] = {{16.8f, -1, -0.5f}, {-16.8f, -1, -0.5f}};  // attacked by the first side, the second human
 
 std::string sideToPlay(const MatchState& s) {
     if (s.gameIsFinished || s.goalHappened || s.shootHappened || !s.canShoot) return "";
-    if (s.playersTurn) return "Player";
-    if (s.opponentsTurn && s.gameMode == kTwoPlayers) return "Player_2";
+    if (s.playersTurn) return side::kPlayer;
+    if (s.opponentsTurn && s.gameMode == kTwoPlayers) return side::kPlayer2;
     return "";
 }
 
@@ -50,7 +51,7 @@ bool AutoPlayer::planShot(const Scene& scene, const std::string& side) {
     const GameObject* ball = scene.findWithTag("ball");
     if (!ball) return false;
     Vec3 b = ball->position();
-    Vec3 goal = kGoalCentres[side == "Player" ? 0 : 1];
+    Vec3 goal = kGoalCentres[side == tarvenia::side::kPlayer ? 0 : 1];
     float attack = goal.x > 0 ? 1.0f : -1.0f;
     const GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();

@@ -6,6 +6,7 @@
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -36,7 +37,7 @@ constexpr float kBorderPush = 1;
 constexpr float kSpinDecayPerSecond = 0.4f;
 constexpr float kSpinSideShare = 1.0f / 3;
 
-bool isUnitTag(const std::string& tag) { return tag == "Player" || tag == "Player_2" || tag == "Opponent"; }
+bool isUnitTag(const std::string& tag) { return tag == side::kPlayer || tag == side::kPlayer2 || tag == side::kOpponent; }
 
 void playOn(GameObject& object, const SoundClip* sound) {
     if (AudioSource* source = object.audio()) source->playIfIdle(sound);
@@ -126,8 +127,8 @@ Task BallManager::spin() {
 
 void BallManager::onTriggerEnter(GameObject& other) {
     const char* scorer = nullptr;
-    if (other.tag() == "opponentGoalTrigger") scorer = "Player";
-    if (other.tag() == "playerGoalTrigger") scorer = "Opponent";
+    if (other.tag() == "opponentGoalTrigger") scorer = side::kPlayer;
+    if (other.tag() == "playerGoalTrigger") scorer = side::kOpponent;
     if (!scorer) return;
     game().log().debug("Ball entered {}: goal for {}", other.name(), scorer);
     if (auto* manager = gameController ? gameController->getBehaviour<GlobalGameManager>() : nullptr)

@@ -7,6 +7,7 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "play/shot_strength.h"
@@ -23,8 +24,8 @@ constexpr float kPieceDepth = -0.5f;
 constexpr float kFanLift = 0.03f;
 constexpr float kCircleLift = 0.05f;
 
-constexpr const char* kFirstSideTag = "Player";
-constexpr const char* kSecondHumanTag = "Player_2";
+constexpr const char* kFirstSideTag = side::kPlayer;
+constexpr const char* kSecondHumanTag = side::kPlayer2;
 
 // Puts the pointer marker on the field under the pointer.
 void followPointer(mouseFollow& follow) {

@@ -2,6 +2,7 @@
 
 #include "art/art_names.h"
 #include "match/global_game_manager.h"
+#include "names/game_names.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
 #include "teams/opponent_ai.h"
@@ -26,7 +27,7 @@ void addSounds(Scene& scene, GlobalGameManager& m) {
 }
 }  // namespace
 
-std::string matchSceneName(int league) { return "GameLeague_" + std::to_string(league); }
+std::string matchSceneName(int league) { return scene_name::match(league); }
 
 void buildMatchScene(Scene& scene, int league) {
     using namespace match_layout;

@@ -1,5 +1,6 @@
 #include "art/art_names.h"
 #include "match/global_game_manager.h"
+#include "names/game_names.h"
 #include "play/ball_manager.h"
 #include "play/player_controller.h"
 #include "scenes/match_scene_parts.h"
@@ -40,9 +41,9 @@ struct SideLayout {
     float benchX;  // first bench spot; the others follow towards the halfway line
     float step;
 };
-constexpr SideLayout kSides[] = {{"Player", "P1-Unit-", -14, 1.8f},
-                                 {"Player_2", "P2-Unit-", 14, -1.8f},
-                                 {"Opponent", "CPU-Unit-", 14, -1.8f}};
+constexpr SideLayout kSides[] = {{side::kPlayer, "P1-Unit-", -14, 1.8f},
+                                 {side::kPlayer2, "P2-Unit-", 14, -1.8f},
+                                 {side::kOpponent, "CPU-Unit-", 14, -1.8f}};
 
 GameObject& addUnit(Scene& scene, const SideLayout& side, int i) {
     GameObject& unit = scene.create(side.prefix + std::to_string(i));
@@ -66,7 +67,7 @@ GameObject& addUnit(Scene& scene, const SideLayout& side, int i) {
                                art::kSelectionRing, Color{}, &unit);
     ring.renderer()->visible = false;
     const SoundClip* hit = scene.game().sounds().find(art::kUnitBallHit);
-    if (std::string(side.tag) == "Opponent") {
+    if (std::string(side.tag) == tarvenia::side::kOpponent) {
         auto& c = unit.addBehaviour<OpponentUnitController>();
         c.selectionCircle = &ring;
         c.unitsBallHit = hit;

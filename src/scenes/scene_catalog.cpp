@@ -1,14 +1,34 @@
 #include "scenes/scene_catalog.h"
 
+#include "names/game_names.h"
 #include "scenes/demo_scene.h"
 #include "scenes/match_scene.h"
 
 namespace tarvenia {
 
+namespace {
+struct SceneRow {
+    std::string name;
+    SceneBuilder build;
+};
+
+SceneBuilder matchOf(int league) {
+    return [league](Scene& scene) { buildMatchScene(scene, league); };
+}
+}  // namespace
+
+// The build order: row 0 is the scene the game opens with, and the one a language change
+// restarts at.
 void registerGameScenes(SceneCatalog& catalog) {
-    for (int league = 1; league <= kMatchLeagues; ++league)
-        catalog.add(matchSceneName(league), [league](Scene& scene) { buildMatchScene(scene, league); });
-    catalog.add(kDemoSceneName, buildDemoScene);
+    const SceneRow table[] = {
+        {scene_name::match(1), matchOf(1)},
+        {scene_name::match(2), matchOf(2)},
+        {scene_name::match(3), matchOf(3)},
+        {scene_name::match(4), matchOf(4)},
+        {scene_name::match(5), matchOf(5)},
+        {scene_name::kEngineDemo, buildDemoScene},
+    };
+    for (const SceneRow& row : table) catalog.add(row.name, row.build);
 }
 
 }  // namespace tarvenia

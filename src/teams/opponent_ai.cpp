@@ -7,6 +7,7 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "match/team_pictures.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/numbered_unit.h"
@@ -16,7 +17,7 @@ namespace tarvenia {
 
 namespace {
 
-constexpr const char* kComputerSideTag = "Opponent";
+constexpr const char* kComputerSideTag = side::kOpponent;
 constexpr const char* kComputerUnitName = "Opponent-Player-";
 constexpr const char* kGameControllerTag = "GameController";
 constexpr const char* kBallTag = "ball";

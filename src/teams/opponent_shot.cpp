@@ -6,6 +6,7 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "teams/opponent_ai.h"
@@ -16,7 +17,7 @@ namespace tarvenia {
 
 namespace {
 
-constexpr const char* kShooterSide = "Opponent";
+constexpr const char* kShooterSide = side::kOpponent;
 constexpr double kThinkingTime = 1.0;
 constexpr float kPenaltyExtraWaitMin = 2.5f;
 constexpr float kPenaltyExtraWaitMax = 5.0f;

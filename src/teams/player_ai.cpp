@@ -8,6 +8,7 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "match/team_pictures.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -18,8 +19,8 @@ namespace tarvenia {
 
 namespace {
 
-constexpr const char* kFirstSideTag = "Player";
-constexpr const char* kSecondSideTag = "Player_2";
+constexpr const char* kFirstSideTag = side::kPlayer;
+constexpr const char* kSecondSideTag = side::kPlayer2;
 constexpr const char* kFirstSideUnitName = "PlayerUnit-";
 constexpr const char* kSecondSideUnitName = "Player2Unit-";
 constexpr int kTwoPlayerMode = 1;
