@@ -21,6 +21,7 @@
 #include "platform/headless/silent_audio.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite/sqlite_prefs.h"
+#include "platform/text_resources.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
@@ -115,6 +116,7 @@ int runGame(const Options& options) {
     services.physics = [] { return makeBox2dWorld(); };
     services.push = std::make_unique<DesktopPush>(*log);
     services.shell = std::make_unique<DesktopShell>(*log);
+    services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
     DesktopAds* desktopAds = nullptr;
     DesktopConsent* desktopConsent = nullptr;
     if (options.headless) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/headless/null_services.h"
+
 namespace tarvenia {
 
 void SceneCatalog::add(const std::string& name, SceneBuilder builder) {
@@ -30,12 +32,30 @@ int SceneCatalog::indexOf(const std::string& name) const {
     return -1;
 }
 
+// A service the runner did not give is a logging null one, so no call needs a check.
+void Game::fillMissingServices() {
+    auto& log = *log_;
+    if (!services_.prefs) {
+        log.warn("No preference store: values are kept for this run only");
+        services_.prefs = std::make_unique<Prefs>();
+    }
+    if (!services_.audio) services_.audio = std::make_unique<NullAudio>(log);
+    if (!services_.input) services_.input = std::make_unique<NullInput>(log);
+    if (!services_.ads) services_.ads = std::make_unique<NullAds>(log);
+    if (!services_.consent) services_.consent = std::make_unique<NullConsent>(log);
+    if (!services_.push) services_.push = std::make_unique<NullPush>(log);
+    if (!services_.shell) services_.shell = std::make_unique<NullShell>(log);
+    if (!services_.textResources) services_.textResources = std::make_unique<NullTextResources>(log);
+}
+
 Game::Game(GameServices services, std::shared_ptr<spdlog::logger> log, std::uint64_t seed)
-    : services_(std::move(services)), log_(std::move(log)), random_(seed) {}
+    : services_(std::move(services)), log_(std::move(log)), random_(seed) {
+    fillMissingServices();
+}
 
 Game::~Game() {
     scene_.reset();
-    if (services_.prefs) services_.prefs->commit();
+    services_.prefs->commit();
 }
 
 bool Game::start(const std::string& name) {
@@ -103,7 +123,7 @@ void Game::frame(double unscaledSeconds) {
     ++frameCount_;
 
     input_.beginFrame();
-    if (services_.input) services_.input->poll(input_, runTime_, *scene_);
+    services_.input->poll(input_, runTime_, *scene_);
     scene_->beginFrame(deltaTime_);
     scene_->dispatchPointer(input_.primaryDown, input_.primaryHeld, input_.primaryUp, input_.pointer);
     runPhysics();
@@ -112,16 +132,16 @@ void Game::frame(double unscaledSeconds) {
     scene_->lateUpdate();
     scene_->endFrame();
 
-    if (services_.prefs) services_.prefs->commit();
-    if (services_.audio) services_.audio->advance(unscaledSeconds);
+    services_.prefs->commit();
+    services_.audio->advance(unscaledSeconds);
     if (requestedScene_) {
         std::string next = std::move(*requestedScene_);
         requestedScene_.reset();
         switchScene(next);
     }
     // After the switch, so what the layers have on show is already in the scene drawn next.
-    if (services_.ads) services_.ads->advance(unscaledSeconds);
-    if (services_.consent) services_.consent->advance(unscaledSeconds);
+    services_.ads->advance(unscaledSeconds);
+    services_.consent->advance(unscaledSeconds);
     if (services_.display) services_.display->draw(*scene_, pictures_);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/text_resources.h"
 
 namespace tarvenia {
 
@@ -52,6 +53,7 @@ struct GameServices {
     std::unique_ptr<Consent> consent;
     std::unique_ptr<Push> push;
     std::unique_ptr<Shell> shell;
+    std::unique_ptr<TextResources> textResources;
     std::unique_ptr<Display> display;  // empty when headless
 };
 
@@ -95,6 +97,7 @@ public:
     Consent& consent() { return *services_.consent; }
     Push& push() { return *services_.push; }
     Shell& shell() { return *services_.shell; }
+    TextResources& textResources() { return *services_.textResources; }
     Display* display() { return services_.display.get(); }
     PictureLibrary& pictures() { return pictures_; }
     SoundBank& sounds() { return sounds_; }
@@ -107,6 +110,7 @@ public:
     }
 
 private:
+    void fillMissingServices();
     void switchScene(const std::string& name);
     void runPhysics();
 

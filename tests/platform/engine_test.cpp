@@ -200,6 +200,9 @@ TEST_F(EngineTest, TimeScaleZeroFreezesTasksAndSceneTimeButNotInput) {
     s.game().setTimeScale(1);
     s.frames(6);
     EXPECT_EQ(p.step, 2);
+    // The task's guard writes to `p` when it ends; end it while `p` is still alive.
+    s.frames(1);
+    EXPECT_EQ(p.step, 3);
 }
 
 Task awaitReply(Pending<int> reply, int& got) {

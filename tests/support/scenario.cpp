@@ -10,6 +10,7 @@
 
 #include "platform/box2d/box2d_physics.h"
 #include "platform/sqlite/sqlite_prefs.h"
+#include "platform/text_resources.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
@@ -95,6 +96,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     auto shell = std::make_unique<RecordingShell>();
     shell_ = shell.get();
     services.shell = std::move(shell);
+    services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
 
     game_ = std::make_unique<Game>(std::move(services), log, options.seed);
     installGameAssets(*game_, sharedAssets());
