@@ -11,39 +11,25 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "platform/physics.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 #include "teams/formation_manager.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr const char* kMatch = "GameLeague_1";
-constexpr double kKickOffSettled = 2;         // the teams are in place and the player has the turn
 constexpr double kGoalSequenceSeconds = 4.75;  // banner in, rest, banner out, trail, kick-off wait
 constexpr Vec3 kInsideOpponentGoal{16.8f, -1, -0.5f};
 constexpr Vec3 kInsidePlayerGoal{-16.8f, -1, -0.5f};
 constexpr Vec2 kKickOffSpot{0, -0.81f};
 constexpr Vec2 kPenaltyBallSpot{5, -1};
 
-struct Match {
-    explicit Match(std::vector<std::pair<std::string, int>> prefs = {}) : s(options(std::move(prefs))) {
-        s.start(kMatch);
-        s.seconds(kKickOffSettled);
-    }
-    static ScenarioOptions options(std::vector<std::pair<std::string, int>> prefs) {
-        ScenarioOptions o;
-        o.intPrefs = std::move(prefs);
-        return o;
-    }
-    GlobalGameManager& manager() { return *s.object("GameController").getBehaviour<GlobalGameManager>(); }
-    MatchState& state() { return s.game().state<MatchState>(); }
-    GameObject& ball() { return s.object("Ball"); }
+struct Match : MatchScenario {
+    explicit Match(IntPrefs prefs = {}) : MatchScenario(matchOptions(std::move(prefs))) { loadToKickOff(); }
     void shoot(const std::string& shooter) { manager().managePostShoot(shooter, *manager().playerUnits[0]); }
     void goal(const std::string& scorer) { manager().managePostGoal(scorer, ball()); }
     bool goalSequenceEnded() {
         return s.runUntil([&] { return !state().goalHappened; }, kGoalSequenceSeconds + 1);
     }
-    Scenario s;
 };
 
 void expectAtSpot(const GameObject& piece, Vec2 spot) {

@@ -12,41 +12,18 @@
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr const char* kMatch = "GameLeague_1";
-using IntPrefs = std::vector<std::pair<std::string, int>>;
-
-struct Match {
-    explicit Match(IntPrefs prefs = {}, std::vector<std::pair<std::string, std::string>> names = {})
-        : s(options(std::move(prefs), std::move(names))) {}
-    static ScenarioOptions options(IntPrefs prefs, std::vector<std::pair<std::string, std::string>> names) {
-        ScenarioOptions o;
-        o.intPrefs = std::move(prefs);
-        o.stringPrefs = std::move(names);
-        return o;
-    }
+struct Match : MatchScenario {
+    explicit Match(IntPrefs prefs = {}, StringPrefs names = {})
+        : MatchScenario(matchOptions(std::move(prefs), std::move(names))) {}
     void start() {
-        s.start(kMatch);
+        load();
         s.frames(1);
     }
-    GlobalGameManager& manager() { return *s.object("GameController").getBehaviour<GlobalGameManager>(); }
-    MatchState& state() { return s.game().state<MatchState>(); }
-    std::string text(const std::string& name) { return s.object(name).text()->text; }
-    bool shown(const std::string& name) { return s.object(name).activeSelf(); }
-    // The computer never shoots, so only the test changes the score.
-    void quietComputer() { s.object("OpponentAI").setActive(false); }
-    // What every caller of the end-of-match step does.
-    void finishAt(int playerGoals, int opponentGoals) {
-        state().playerGoals = playerGoals;
-        state().opponentGoals = opponentGoals;
-        state().gameIsFinished = true;
-        manager().manageGameFinishState();
-    }
-    Scenario s;
 };
 
 std::string continueButton(int league) { return "ContinueTournamentBtnLeague_" + std::to_string(league); }

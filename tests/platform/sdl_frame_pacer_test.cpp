@@ -8,6 +8,13 @@ namespace tarvenia {
 namespace {
 
 constexpr int kFrames = 10;
+constexpr int kTargetRate = 50;
+constexpr double kPeriod = 1.0 / kTargetRate;
+// A loaded machine only wakes sleepers late, so the lower bounds hold under any load; the upper
+// bounds are wide enough that no scheduler delay reaches them, yet a wrong wait still does.
+constexpr double kPacedAtLeast = (kFrames - 1) * kPeriod;
+constexpr double kPacedFarTooLong = 5 * kFrames * kPeriod;
+constexpr double kUnpacedAtMost = kPacedAtLeast / 2;
 
 double secondsFor(FramePacer& pacer, int frames) {
     auto start = std::chrono::steady_clock::now();
@@ -17,17 +24,19 @@ double secondsFor(FramePacer& pacer, int frames) {
 
 TEST(FramePacer, KeepsFramesApartAtTheTargetRate) {
     FramePacer pacer;
-    pacer.setTarget(100);
+    pacer.setTarget(kTargetRate);
     pacer.wait();  // starts the schedule
-    EXPECT_GE(secondsFor(pacer, kFrames), (kFrames - 1) * 0.01);
+    double took = secondsFor(pacer, kFrames);
+    EXPECT_GE(took, kPacedAtLeast);
+    EXPECT_LT(took, kPacedFarTooLong);
 }
 
 TEST(FramePacer, WithoutATargetItNeverWaits) {
     FramePacer pacer;
-    EXPECT_LT(secondsFor(pacer, kFrames), 0.005);
-    pacer.setTarget(100);
+    EXPECT_LT(secondsFor(pacer, kFrames), kUnpacedAtMost);
+    pacer.setTarget(kTargetRate);
     pacer.setTarget(0);
-    EXPECT_LT(secondsFor(pacer, kFrames), 0.005);
+    EXPECT_LT(secondsFor(pacer, kFrames), kUnpacedAtMost);
 }
 
 }  // namespace

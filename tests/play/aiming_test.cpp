@@ -10,22 +10,18 @@
 
 #include "match/match_state.h"
 #include "platform/physics.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr const char* kMatchScene = "GameLeague_1";
 constexpr int kPowerSevenTeam = 11;  // ratings (7, 8, 7)
 constexpr int kPowerTenTeam = 0;     // ratings (10, 9, 8)
-constexpr double kSettleSeconds = 2;  // the teams have glided into formation
 constexpr double kDragSeconds = 0.3;
 constexpr const char* kShotLine = "Shot by ";
 
-ScenarioOptions matchOptions(int gameMode) {
-    ScenarioOptions o;
-    o.intPrefs = {{"GameMode", gameMode}, {"PlayerFlag", kPowerSevenTeam}, {"Player2Flag", kPowerTenTeam}};
-    return o;
+ScenarioOptions teamsOfKnownPower(int gameMode) {
+    return matchOptions({{"GameMode", gameMode}, {"PlayerFlag", kPowerSevenTeam}, {"Player2Flag", kPowerTenTeam}});
 }
 
 // Strength of the last shot, as the controller logs it.
@@ -71,20 +67,19 @@ class AimingTest : public testing::Test {
 protected:
     // Brings the pointer back onto the unit before letting go: a pull that ends as no pull.
     void cancelPull(const std::string& unit) {
-        Vec2 onUnit = s_->screenPointOf(s_->object(unit).position());
-        s_->move(onUnit);
-        s_->release(onUnit);
+        Vec2 onUnit = s().screenPointOf(s().object(unit).position());
+        s().move(onUnit);
+        s().release(onUnit);
     }
     void startMatch(int gameMode = 0) {
-        s_.emplace(matchOptions(gameMode));
-        s_->start(kMatchScene);
-        s_->seconds(kSettleSeconds);
+        match_.emplace(teamsOfKnownPower(gameMode));
+        match_->loadToKickOff();
     }
-    Scenario& s() { return *s_; }
-    MatchState& state() { return s_->game().state<MatchState>(); }
-    int shotsLogged() { return s_->countLogged(kShotLine); }
+    Scenario& s() { return match_->s; }
+    MatchState& state() { return match_->state(); }
+    int shotsLogged() { return s().countLogged(kShotLine); }
 
-    std::optional<Scenario> s_;
+    std::optional<MatchScenario> match_;
 };
 
 TEST_F(AimingTest, ShortPullShowsNothingAndLeavesTheTurnForARealShot) {

@@ -11,13 +11,11 @@
 #include "match/match_state.h"
 #include "platform/physics.h"
 #include "play/ball_manager.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr const char* kMatchScene = "GameLeague_1";
-constexpr double kSettleSeconds = 2;  // the teams have glided into formation
 constexpr int kFramesPerSecond = 60;
 constexpr float kSpinFrames = 150;    // 1 / (0.4 × 1/60)
 constexpr float kRotationSpeed = 15;  // the ball's default spin rate
@@ -25,16 +23,11 @@ constexpr float kPieceZ = -0.5f;
 
 int sign(float v) { return (v > 0) - (v < 0); }
 
-class BallTest : public testing::Test {
+class BallTest : public testing::Test, public MatchScenario {
 protected:
-    void SetUp() override {
-        s.start(kMatchScene);
-        s.seconds(kSettleSeconds);
-    }
+    void SetUp() override { loadToKickOff(); }
 
-    GameObject& ball() { return s.object("Ball"); }
     BallManager& rules() { return *ball().getBehaviour<BallManager>(); }
-    MatchState& state() { return s.game().state<MatchState>(); }
 
     void placeBall(Vec2 at, Vec2 velocity = {}) {
         ball().setPosition({at.x, at.y, kPieceZ});
@@ -57,8 +50,6 @@ protected:
         const auto& played = s.audio().played();
         return int(std::count(played.begin(), played.end(), std::string(clip)));
     }
-
-    Scenario s;
 };
 
 TEST_F(BallTest, DampingIsStrongBelowHalfAUnitPerSecond) {

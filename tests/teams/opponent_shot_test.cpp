@@ -10,13 +10,12 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "platform/physics.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 #include "teams/opponent_ai.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr const char* kMatch = "GameLeague_1";
 constexpr const char* kUnitName = "Opponent-Player-";
 constexpr const char* kShotPhrase = " shot the ball with a power of ";
 constexpr Vec3 kBall{0, -1, -0.5f};
@@ -26,22 +25,21 @@ const std::vector<Vec3> kInFrontOfTheBall{{-1, 4, -0.5f}, {-2, -5, -0.5f}, {-6, 
 
 // A match against the computer, past its kick-off glides, with the computer's units and the
 // ball put where a test wants them.
-struct ComputerTurn {
-    explicit ComputerTurn(ScenarioOptions options = {}) : s(std::move(options)) {
-        s.start(kMatch);
+struct ComputerTurn : MatchScenario {
+    explicit ComputerTurn(ScenarioOptions options = {}) : MatchScenario(std::move(options)) {
+        load();
         s.seconds(1.5);
     }
 
-    GameObject& unit(int number) { return s.object(kUnitName + std::to_string(number)); }
+    GameObject& unit(int number) { return MatchScenario::unit(kUnitName, number); }
     OpponentAI& ai() { return *s.object("OpponentAI").getBehaviour<OpponentAI>(); }
-    MatchState& match() { return s.game().state<MatchState>(); }
 
-    void place(const std::vector<Vec3>& units, Vec3 ball = kBall) {
+    void place(const std::vector<Vec3>& units, Vec3 ballSpot = kBall) {
         for (std::size_t i = 0; i < units.size(); ++i) putAtRest(unit(int(i) + 1), units[i]);
-        putAtRest(s.object("Ball"), ball);
+        putAtRest(ball(), ballSpot);
     }
     // The player's time has run out: the computer's turn begins.
-    void handTurnToComputer() { s.object("GameController").getBehaviour<GlobalGameManager>()->setNewRound(1); }
+    void handTurnToComputer() { manager().setNewRound(1); }
 
     std::vector<std::string> shotLines() const {
         std::vector<std::string> lines;
@@ -66,16 +64,9 @@ struct ComputerTurn {
         object.body()->setVelocity({0, 0});
         object.body()->setAngularVelocity(0);
     }
-
-    Scenario s;
 };
 
-ScenarioOptions withPrefs(std::vector<std::pair<std::string, int>> prefs, std::uint64_t seed = 1) {
-    ScenarioOptions o;
-    o.intPrefs = std::move(prefs);
-    o.seed = seed;
-    return o;
-}
+ScenarioOptions withPrefs(IntPrefs prefs, std::uint64_t seed = 1) { return matchOptions(std::move(prefs), {}, seed); }
 
 std::vector<Vec3> shooterAmongUnitsInFront(Vec3 shooter) {
     std::vector<Vec3> units{shooter};
@@ -86,21 +77,21 @@ std::vector<Vec3> shooterAmongUnitsInFront(Vec3 shooter) {
 TEST(ComputerShot, ShootsOnceASecondAfterItsTurnBeginsAndHandsTheTurnBack) {
     ComputerTurn t;
     t.place(shooterAmongUnitsInFront({4, -1, -0.5f}));
-    EXPECT_FALSE(t.match().opponentCanShoot);
+    EXPECT_FALSE(t.state().opponentCanShoot);
     t.handTurnToComputer();
     t.s.frames(58);
     EXPECT_FALSE(t.shot());
-    EXPECT_FALSE(t.match().opponentCanShoot);  // cleared when the shot began
+    EXPECT_FALSE(t.state().opponentCanShoot);  // cleared when the shot began
     ASSERT_TRUE(t.waitForShot(0.1));
-    EXPECT_TRUE(t.match().shootHappened);
+    EXPECT_TRUE(t.state().shootHappened);
 
     // The turn stays the computer's until the post-shot sequence passes it on; no second shot.
     t.s.seconds(1.0);
-    EXPECT_TRUE(t.match().opponentsTurn);
+    EXPECT_TRUE(t.state().opponentsTurn);
     EXPECT_EQ(t.shotLines().size(), 1u);
     t.s.seconds(0.7);
-    EXPECT_TRUE(t.match().playersTurn);
-    EXPECT_EQ(t.match().round, 1);
+    EXPECT_TRUE(t.state().playersTurn);
+    EXPECT_EQ(t.state().round, 1);
     EXPECT_EQ(t.shotLines().size(), 1u);
 }
 
@@ -168,8 +159,8 @@ TEST(ComputerShot, AimStrengthAndStatisticsFollowTheShootersPlaceAndTheSecondSid
         float speed = std::hypot(v.x, v.y);
         EXPECT_NEAR(v.x / speed, c.direction.x, 1e-4);
         EXPECT_NEAR(v.y / speed, c.direction.y, 1e-4);
-        EXPECT_EQ(t.match().opponentShoots, c.countsAsShot ? 1 : 0);
-        EXPECT_EQ(t.match().opponentPasses, c.countsAsShot ? 0 : 1);
+        EXPECT_EQ(t.state().opponentShoots, c.countsAsShot ? 1 : 0);
+        EXPECT_EQ(t.state().opponentPasses, c.countsAsShot ? 0 : 1);
     }
 }
 
@@ -185,7 +176,7 @@ TEST(ComputerShot, PenaltyKickWaitsLongerAndAlwaysHasStrength38) {
         ASSERT_TRUE(t.waitForShot(2.6));
         waitFrames.insert(int(t.s.game().frameCount() - begun));
         EXPECT_NEAR(t.power(), 38, 1e-4);
-        EXPECT_EQ(t.match().opponentShoots, 1);
+        EXPECT_EQ(t.state().opponentShoots, 1);
     }
     EXPECT_GT(waitFrames.size(), 1u);  // the extra wait is drawn afresh for each kick
 }

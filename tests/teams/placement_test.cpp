@@ -10,14 +10,13 @@
 #include "match/match_state.h"
 #include "play/ball_manager.h"
 #include "play/player_controller.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 #include "teams/formation_manager.h"
 #include "teams/player_ai.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr const char* kMatch = "GameLeague_1";
 constexpr int kFramesPerSecond = 60;
 
 std::vector<std::string> badgeList(int count) {
@@ -27,21 +26,13 @@ std::vector<std::string> badgeList(int count) {
 }
 
 // A match scene with a known badge list, loaded but not yet advanced by a frame.
-struct Match {
-    explicit Match(ScenarioOptions options, int badges = 52) : s(std::move(options)) {
+struct Match : MatchScenario {
+    explicit Match(ScenarioOptions options, int badges = 52) : MatchScenario(std::move(options)) {
         s.game().state<GlobalConfigData>().availableTeams = badgeList(badges);
-        s.start(kMatch);
+        load();
     }
-    GameObject& unit(const std::string& prefix, int number) { return s.object(prefix + std::to_string(number)); }
     PlayerAI& playerAI() { return *s.object("PlayerAI").getBehaviour<PlayerAI>(); }
-    Scenario s;
 };
-
-ScenarioOptions withPrefs(std::vector<std::pair<std::string, int>> prefs) {
-    ScenarioOptions o;
-    o.intPrefs = std::move(prefs);
-    return o;
-}
 
 void expectAt(const GameObject& unit, Vec3 spot) {
     SCOPED_TRACE(unit.name());
@@ -57,8 +48,8 @@ Vec3 mirroredSpot(int formation, int unitIndex, float xSign) {
 }
 
 TEST(TeamPlacement, UnitsAreNamedNumberedAndWearTheirTeamsBadge) {
-    Match vsComputer(withPrefs({{"PlayerFlag", 7}, {"OpponentFlag", 12}}));
-    Match twoPlayers(withPrefs({{"GameMode", 1}, {"PlayerFlag", 4}, {"Player2Flag", 30}}));
+    Match vsComputer(matchOptions({{"PlayerFlag", 7}, {"OpponentFlag", 12}}));
+    Match twoPlayers(matchOptions({{"GameMode", 1}, {"PlayerFlag", 4}, {"Player2Flag", 30}}));
     for (int n = 1; n <= 5; ++n) {
         GameObject& first = vsComputer.unit("PlayerUnit-", n);
         EXPECT_EQ(first.getBehaviour<playerController>()->unitIndex, n);
@@ -89,7 +80,7 @@ TEST(TeamPlacement, TeamIdWithoutABadgeFallsBackToTheSidesUsualBadgeWithOneWarni
                           {"OpponentFlag", 99, "Opponent-Player-1", "badge-1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.teamId));
-        Match m(withPrefs({{c.key, c.teamId}}), 3);
+        Match m(matchOptions({{c.key, c.teamId}}), 3);
         EXPECT_EQ(m.s.object(c.unit).renderer()->picture, c.badge);
         const std::string warning = "No badge for team id " + std::to_string(c.teamId);
         const std::vector<std::string> log = m.s.logLines();
@@ -117,11 +108,11 @@ TEST(TeamPlacement, GlidesEndExactlyOnTheFormationSpotsMirroredForTheSecondSide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Match m(withPrefs(c.prefs));
+        Match m(matchOptions(c.prefs));
         m.s.seconds(1.1);
         for (int i = 0; i < 5; ++i) expectAt(m.unit(c.prefix, i + 1), mirroredSpot(c.formation, i, c.xSign));
     }
-    Match twoPlayers(withPrefs({{"GameMode", 1}}));
+    Match twoPlayers(matchOptions({{"GameMode", 1}}));
     twoPlayers.s.seconds(1.1);
     expectAt(twoPlayers.unit("PlayerUnit-", 1), {-15, -0.75f, -0.5f});
     expectAt(twoPlayers.unit("Player2Unit-", 1), {15, -0.75f, -0.5f});
@@ -129,7 +120,7 @@ TEST(TeamPlacement, GlidesEndExactlyOnTheFormationSpotsMirroredForTheSecondSide)
 }
 
 TEST(TeamPlacement, GlideEasesInWithCollidersOffUntilItHasEnded) {
-    Match m(withPrefs({{"GameMode", 1}}));
+    Match m(matchOptions({{"GameMode", 1}}));
     m.s.seconds(2);  // the kick-off glides are over
     PlayerAI& ai = m.playerAI();
     std::vector<GameObject*> units;
@@ -158,7 +149,7 @@ TEST(TeamPlacement, GlideEasesInWithCollidersOffUntilItHasEnded) {
 }
 
 TEST(TeamPlacement, SlowGlideEndsOnTheFirstFrameAfterItsDuration) {
-    Match m(withPrefs({}));
+    Match m(matchOptions({}));
     m.s.seconds(1.5);
     const std::vector<GameObject*>& team = m.playerAI().playerTeam;
     // Speed 0.6: 1 / 0.6 s is 100 frames, the first of them the step inside the call.
@@ -173,7 +164,7 @@ TEST(TeamPlacement, SlowGlideEndsOnTheFirstFrameAfterItsDuration) {
 }
 
 TEST(TeamPlacement, ThreeUnitTeamUsesTheFirstThreeSpots) {
-    Match m(withPrefs({{"GamePlayersNumber", 2}, {"PlayerFormation", 4}, {"OpponentFormation", 1}}));
+    Match m(matchOptions({{"GamePlayersNumber", 2}, {"PlayerFormation", 4}, {"OpponentFormation", 1}}));
     m.s.seconds(1.1);
     for (int i = 0; i < 3; ++i) {
         expectAt(m.unit("PlayerUnit-", i + 1), mirroredSpot(4, i, 1));
@@ -185,7 +176,7 @@ TEST(TeamPlacement, ThreeUnitTeamUsesTheFirstThreeSpots) {
 }
 
 TEST(TeamPlacement, PenaltyModeMovesOnlyTheFirstUnitAndKeepsItsDepth) {
-    Match m(withPrefs({{"IsPenalty", 1}}));
+    Match m(matchOptions({{"IsPenalty", 1}}));
     const MatchState& match = m.s.game().state<MatchState>();
     // On its penalty spot, as a penalty scene lays it out, the ball is clear of the kicker's spot.
     m.s.object("Ball").setPosition(match.penaltyKickBallPosition);
