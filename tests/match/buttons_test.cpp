@@ -11,7 +11,7 @@
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 
 namespace tarvenia {
 namespace {
@@ -20,41 +20,33 @@ constexpr double kLongerThanAPulse = 0.3;
 constexpr double kJustBeforeTheLeave = 0.4;
 constexpr double kPastTheLeave = 0.2;
 
-struct TournamentMatch {
-    explicit TournamentMatch(int league, std::vector<std::pair<std::string, int>> extraPrefs = {})
-        : league(league), s(options(league, std::move(extraPrefs))) {
-        s.start(scene());
+struct TournamentMatch : MatchScenario {
+    explicit TournamentMatch(int league, IntPrefs extraPrefs = {})
+        : MatchScenario(options(league, std::move(extraPrefs))), league(league) {
+        load(league);
         s.frames(1);
-        s.object("OpponentAI").setActive(false);
+        quietComputer();
     }
-    static ScenarioOptions options(int league, std::vector<std::pair<std::string, int>> extraPrefs) {
-        ScenarioOptions o;
-        o.intPrefs = {{"IsTournament", 2}, {"TournamentType", league}, {"GameMode", 0}};
-        o.intPrefs.insert(o.intPrefs.end(), extraPrefs.begin(), extraPrefs.end());
-        return o;
+    static ScenarioOptions options(int league, IntPrefs extraPrefs) {
+        IntPrefs prefs = {{"IsTournament", 2}, {"TournamentType", league}, {"GameMode", 0}};
+        prefs.insert(prefs.end(), extraPrefs.begin(), extraPrefs.end());
+        return matchOptions(std::move(prefs));
     }
     std::string scene() const { return "GameLeague_" + std::to_string(league); }
     std::string continueButton() const { return "ContinueTournamentBtnLeague_" + std::to_string(league); }
-    GlobalGameManager& manager() { return *s.object("GameController").getBehaviour<GlobalGameManager>(); }
-    MatchState& state() { return s.game().state<MatchState>(); }
-    std::string text(const std::string& name) { return s.object(name).text()->text; }
     int pref(const std::string& key) { return s.prefs().getInt(key, -1); }
     int interstitials() { return int(std::count(s.ads().calls.begin(), s.ads().calls.end(), "showInterstitial")); }
     int taps() { return int(std::count(s.audio().played().begin(), s.audio().played().end(), "tap")); }
     bool loggedUnknownScene(const std::string& name) {
         return s.logged("Scene \"" + name + "\" does not exist; staying in \"" + scene() + "\"");
     }
-    // What every caller of the end-of-match step does; then the whistle is left to end.
+    // The match ends at this score; then the whistle is left to end.
     void finishAt(int playerGoals, int opponentGoals) {
-        state().playerGoals = playerGoals;
-        state().opponentGoals = opponentGoals;
-        state().gameIsFinished = true;
-        manager().manageGameFinishState();
+        MatchScenario::finishAt(playerGoals, opponentGoals);
         s.seconds(3);
     }
 
     int league;
-    Scenario s;
 };
 
 TEST(ExtraTimeButton, ReloadsTheMatchWithTheDrawnScoreFromTheFirstFrame) {

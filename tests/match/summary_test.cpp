@@ -8,7 +8,7 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "match/team_pictures.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 
 namespace tarvenia {
 namespace {
@@ -16,28 +16,20 @@ namespace {
 const char* const kSummaryTexts[] = {"SummaryP1Goals",  "SummaryP2Goals",  "SummaryP1Pass",         "SummaryP2Pass",
                                      "SummaryP1Shoots", "SummaryP2Shoots", "SummaryP1ShootsToGate", "SummaryP2ShootsToGate"};
 
-struct FinishedMatch {
-    explicit FinishedMatch(std::vector<std::pair<std::string, int>> prefs) : s(options(std::move(prefs))) {
-        s.start("GameLeague_1");
+struct FinishedMatch : MatchScenario {
+    explicit FinishedMatch(IntPrefs prefs) : MatchScenario(matchOptions(std::move(prefs))) {
+        load();
         s.frames(1);
-        s.object("OpponentAI").setActive(false);
+        quietComputer();
     }
-    static ScenarioOptions options(std::vector<std::pair<std::string, int>> prefs) {
-        ScenarioOptions o;
-        o.intPrefs = std::move(prefs);
-        return o;
-    }
-    MatchState& state() { return s.game().state<MatchState>(); }
+    // Ends the match at the score the counters hold.
     void finish() {
         state().gameIsFinished = true;
-        s.object("GameController").getBehaviour<GlobalGameManager>()->manageGameFinishState();
+        manager().manageGameFinishState();
         s.frames(1);
     }
-    std::string text(const std::string& name) { return s.object(name).text()->text; }
     std::string picture(const std::string& name) { return s.object(name).renderer()->picture; }
     std::string teamPicture(int id) { return availableTeamPictures(s.game()).at(std::size_t(id)); }
-
-    Scenario s;
 };
 
 TEST(MatchSummary, MatchWithoutShotsShowsZeroInEveryRow) {
