@@ -24,19 +24,18 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
 
 bool Prefs::has(const std::string& key) const { return values_.count(key) != 0; }
 
-void Prefs::setInt(const std::string& key, std::int32_t value) { record(key, PrefValue{value}); }
+// The value goes straight into the map and the change keeps a copy: building a fresh variant and
+// moving it into an optional makes g++ 12 see a string read before it is set.
+void Prefs::setInt(const std::string& key, std::int32_t value) { record(key, values_[key] = value); }
 
-void Prefs::setString(const std::string& key, const std::string& value) { record(key, PrefValue{value}); }
+void Prefs::setString(const std::string& key, const std::string& value) { record(key, values_[key] = value); }
 
-void Prefs::remove(const std::string& key) { record(key, std::nullopt); }
-
-void Prefs::record(const std::string& key, std::optional<PrefValue> value) {
-    if (value)
-        values_[key] = *value;
-    else
-        values_.erase(key);
-    pending_.push_back({key, std::move(value)});
+void Prefs::remove(const std::string& key) {
+    values_.erase(key);
+    pending_.push_back({key, std::nullopt});
 }
+
+void Prefs::record(const std::string& key, const PrefValue& stored) { pending_.push_back({key, stored}); }
 
 void Prefs::commit() {
     if (pending_.empty()) return;

@@ -46,7 +46,7 @@ public:
     const std::map<std::string, PrefValue>& values() const { return values_; }
 
 private:
-    void record(const std::string& key, std::optional<PrefValue> value);
+    void record(const std::string& key, const PrefValue& stored);
 
     std::unique_ptr<PrefsBackend> backend_;
     std::map<std::string, PrefValue> values_;
