@@ -14,7 +14,7 @@
 #include "platform/physics.h"
 #include "play/ball_manager.h"
 #include "play/player_controller.h"
-#include "support/scenario.h"
+#include "support/match_scenario.h"
 
 namespace tarvenia {
 namespace {
@@ -25,7 +25,6 @@ constexpr float kMouthBottom = -4.7f;
 constexpr float kFreeX = 15.3f;  // the free area the ball plays in
 constexpr float kFreeTop = 7.8f;
 constexpr float kFreeBottom = -9.8f;
-constexpr double kSettleSeconds = 2;  // the teams have glided into formation
 constexpr int kPowerSevenTeam = 11;   // the weakest shot power in the team table
 constexpr int kPowerTenTeam = 0;      // the strongest
 // Faster than any flick sends the ball: a full-power unit hit gives it under 30 units/s.
@@ -41,15 +40,16 @@ protected:
     void SetUp() override { startWith({}); }
 
     void startWith(ScenarioOptions options) {
-        s_ = std::make_unique<Scenario>(std::move(options));
-        s_->start(matchScene(1));
-        s_->seconds(kSettleSeconds);
-        s_->object("OpponentAI").setActive(false);
+        field_ = std::make_unique<MatchScenario>(std::move(options));
+        field_->loadToKickOff();
+        field_->quietComputer();
         for (GameObject* unit : units()) unit->setActive(false);
     }
 
+    Scenario& s() { return field_->s; }
+
     std::vector<GameObject*> units() {
-        GlobalGameManager& m = *s_->object("GameController").getBehaviour<GlobalGameManager>();
+        GlobalGameManager& m = field_->manager();
         std::vector<GameObject*> all = m.playerUnits;
         all.insert(all.end(), m.player2Units.begin(), m.player2Units.end());
         all.insert(all.end(), m.OpponentUnits.begin(), m.OpponentUnits.end());
@@ -57,19 +57,19 @@ protected:
     }
 
     GameObject& bring(const std::string& name, Vec2 at, Vec2 velocity = {}) {
-        GameObject& piece = s_->object(name);
+        GameObject& piece = s().object(name);
         piece.setActive(true);
         piece.setPosition({at.x, at.y, kPieceZ});
         piece.body()->setVelocity(velocity);
         return piece;
     }
 
-    GameObject& ball() { return s_->object("Ball"); }
-    MatchState& match() { return s_->game().state<MatchState>(); }
+    GameObject& ball() { return field_->ball(); }
+    MatchState& state() { return field_->state(); }
     // |x| of the goal line at both ends: where the posts stand.
-    float goalLineX() { return std::fabs(s_->scene().findWithTag("gatePost")->position().x); }
+    float goalLineX() { return std::fabs(s().scene().findWithTag("gatePost")->position().x); }
 
-    std::unique_ptr<Scenario> s_;
+    std::unique_ptr<MatchScenario> field_;
 };
 
 TEST(MatchSceneLayout, EveryLeagueHoldsTheObjectsTheMatchLooksUp) {
@@ -117,7 +117,7 @@ TEST(MatchSceneLayout, EveryLeagueHoldsTheObjectsTheMatchLooksUp) {
 
 TEST_F(EmptyField, PostsStandAtTheMouthEdgesOnOneGoalLineAtEachEnd) {
     std::vector<std::pair<float, float>> posts;
-    for (GameObject* post : s_->scene().findAllWithTag("gatePost"))
+    for (GameObject* post : s().scene().findAllWithTag("gatePost"))
         posts.push_back({post->position().x, post->position().y});
     std::sort(posts.begin(), posts.end());
     float line = goalLineX();
@@ -132,14 +132,14 @@ TEST_F(EmptyField, PostsStandAtTheMouthEdgesOnOneGoalLineAtEachEnd) {
 }
 
 TEST_F(EmptyField, BasketCentreIsTheMiddleOfTheMinusXGoal) {
-    Vec3 centre = s_->object("PlayerBasketCenter").position();
+    Vec3 centre = s().object("PlayerBasketCenter").position();
     EXPECT_FLOAT_EQ(centre.y, (kMouthTop + kMouthBottom) / 2);
     EXPECT_LT(centre.x, -goalLineX());
     bring("Ball", {centre.x, centre.y});
-    ASSERT_TRUE(s_->runUntil([&] { return match().goalHappened; }, 0.5));
-    s_->seconds(1);
-    EXPECT_EQ(match().opponentGoals, 1);
-    EXPECT_EQ(match().playerGoals, 0);
+    ASSERT_TRUE(s().runUntil([&] { return state().goalHappened; }, 0.5));
+    s().seconds(1);
+    EXPECT_EQ(state().opponentGoals, 1);
+    EXPECT_EQ(state().playerGoals, 0);
 }
 
 TEST_F(EmptyField, BallsRolledAtEachEndScoreOnlyThroughTheMouth) {
@@ -153,15 +153,15 @@ TEST_F(EmptyField, BallsRolledAtEachEndScoreOnlyThroughTheMouth) {
         SCOPED_TRACE(testing::Message() << "end " << c.end << " y " << c.y);
         startWith({});
         bring("Ball", {c.end * 11, c.y}, {c.end * 15, 0});
-        bool scored = s_->runUntil([&] { return match().goalHappened; }, 1.5);
+        bool scored = s().runUntil([&] { return state().goalHappened; }, 1.5);
         EXPECT_EQ(scored, c.goal);
         if (!scored) {
             EXPECT_LT(ball().body()->velocity().x * c.end, 0);  // came back off the rail or post
             continue;
         }
-        s_->seconds(1);
-        EXPECT_EQ(match().playerGoals, c.end > 0 ? 1 : 0);
-        EXPECT_EQ(match().opponentGoals, c.end > 0 ? 0 : 1);
+        s().seconds(1);
+        EXPECT_EQ(state().playerGoals, c.end > 0 ? 1 : 0);
+        EXPECT_EQ(state().opponentGoals, c.end > 0 ? 0 : 1);
     }
 }
 
@@ -177,13 +177,13 @@ TEST_F(EmptyField, TheBallScoresOnlyWhenWhollyPastTheGoalLine) {
         SCOPED_TRACE(testing::Message() << "end " << c.end << " past the line by " << c.pastLine);
         startWith({});
         bring("Ball", {c.end * (goalLineX() + c.pastLine), -1});
-        EXPECT_EQ(s_->runUntil([&] { return match().goalHappened; }, 0.5), c.goal);
+        EXPECT_EQ(s().runUntil([&] { return state().goalHappened; }, 0.5), c.goal);
     }
 }
 
 TEST_F(EmptyField, AUnitsSizeIsItsScaleZAndItsBodysDiameter) {
     for (GameObject* unit : units()) EXPECT_FLOAT_EQ(unit->localScale().z, unit->localScale().x) << unit->name();
-    const float d = s_->object("PlayerUnit-1").localScale().z;
+    const float d = s().object("PlayerUnit-1").localScale().z;
     struct Case {
         float apart;
         bool touch;
@@ -193,7 +193,7 @@ TEST_F(EmptyField, AUnitsSizeIsItsScaleZAndItsBodysDiameter) {
         startWith({});
         GameObject& a = bring("PlayerUnit-1", {0, 5});
         GameObject& b = bring("Opponent-Player-1", {c.apart, 5});
-        s_->frames(30);
+        s().frames(30);
         float now = distance2d(a.position(), b.position());
         if (c.touch)
             EXPECT_NEAR(now, d, 0.02f);  // overlapping discs are pushed apart to just touching
@@ -211,11 +211,11 @@ TEST_F(EmptyField, AFullPowerShotCarriesAUnitAboutTwoThirdsOfTheField) {
         startWith(std::move(o));
         GameObject& unit = bring("PlayerUnit-1", {-13, 5});
         bring("Ball", {0, kFreeBottom});
-        s_->frames(1);
+        s().frames(1);
         float start = unit.position().x;
-        s_->drag("PlayerUnit-1", -4, 0, 0.3);  // beyond the longest pull that adds power
-        ASSERT_TRUE(s_->runUntil([&] { return length(unit.body()->velocity()) > 0; }, 0.5));
-        ASSERT_TRUE(s_->runUntil([&] { return length(unit.body()->velocity()) < 0.05f; }, 10));
+        s().drag("PlayerUnit-1", -4, 0, 0.3);  // beyond the longest pull that adds power
+        ASSERT_TRUE(s().runUntil([&] { return length(unit.body()->velocity()) > 0; }, 0.5));
+        ASSERT_TRUE(s().runUntil([&] { return length(unit.body()->velocity()) < 0.05f; }, 10));
         float carried = (unit.position().x - start) / fieldLength;
         EXPECT_GT(carried, 0.6f);
         EXPECT_LT(carried, 0.75f);
@@ -246,7 +246,7 @@ TEST_F(EmptyField, TheBallReboundsOffRailsAndPostsWithoutStickingOrPassingThroug
             bring("Ball", c.from, {c.direction.x * speed, c.direction.y * speed});
             float deepest = -1e9f;
             for (int frame = 0; frame < 30; ++frame) {
-                s_->frames(1);
+                s().frames(1);
                 Vec3 p = ball().position();
                 deepest = std::max(deepest, p.x * c.normal.x + p.y * c.normal.y);
                 EXPECT_LE(std::fabs(p.x), goalLineX() - radius + 0.01f);
@@ -275,7 +275,7 @@ TEST_F(EmptyField, AFullSpeedUnitCannotPushTheBallThroughARail) {
         bring("Ball", c.ballAt);
         bring("PlayerUnit-1", c.unitAt, c.unitVelocity);
         for (int frame = 0; frame < 60; ++frame) {
-            s_->frames(1);
+            s().frames(1);
             Vec3 p = ball().position();
             EXPECT_LE(std::fabs(p.x), goalLineX() - radius + 0.01f);
             EXPECT_LE(p.y, kFreeTop + radius);
