@@ -9,6 +9,7 @@
 #include "match/pref_keys.h"
 #include "names/game_names.h"
 #include "platform/game.h"
+#include "platform/glide.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "teams/formation_manager.h"
@@ -73,13 +74,12 @@ void countGoal(MatchState& match, const std::string& scorer) {
     }
 }
 
-// One frame of a banner slide: the progress advances and the banner moves from `fromX`
-// towards `toX` along the smoothstep of it.
-float slideBanner(Game& game, GameObject* banner, float progress, float fromX, float toX) {
-    progress += float(game.deltaTime()) * kBannerSlideSpeed;
-    float s = smoothstep01(progress);
-    if (banner) banner->setPosition({fromX * (1 - s) + toX * s, kBannerEntry.y, kBannerEntry.z});
-    return progress;
+// The banner slides from `fromX` to `toX`; the slide takes its frames even with no banner.
+Task slideBanner(Game& game, GameObject* banner, float fromX, float toX) {
+    auto place = [banner](float x) {
+        if (banner) banner->setPosition({x, kBannerEntry.y, kBannerEntry.z});
+    };
+    return glide(game, fromX, toX, kBannerSlideSpeed, place, GlideEnd::AtOne);
 }
 
 // After a goal both sides glide back: into formation, or onto the penalty spots. The computer
@@ -167,17 +167,9 @@ Task GlobalGameManager::postGoal(std::string scorer) {
     playOneShot(game(), pickSound(game(), goalHappenedSfx));
 
     GameObject* banner = goalPlane ? &scene().instantiate(*goalPlane, kBannerEntry, kBannerTurn) : nullptr;
-    float progress = 0;
-    do {
-        progress = slideBanner(game(), banner, progress, kBannerEntry.x, 0);
-        co_await nextFrame();
-    } while (progress < 1);
+    co_await slideBanner(game(), banner, kBannerEntry.x, 0);
     co_await waitSeconds(kBannerRest);
-    progress = 0;
-    do {
-        progress = slideBanner(game(), banner, progress, 0, -kBannerEntry.x);
-        co_await nextFrame();
-    } while (progress < 1);
+    co_await slideBanner(game(), banner, 0, -kBannerEntry.x);
     if (banner) scene().destroy(*banner, kBannerLingers);
 
     if (match.isPenaltyKick) setDestinationForPenaltyMode();

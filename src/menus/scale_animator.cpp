@@ -2,6 +2,7 @@
 
 #include "menus/tap_routing.h"
 #include "platform/game.h"
+#include "platform/glide.h"
 
 namespace tarvenia {
 
@@ -33,20 +34,10 @@ void PulseAnimation::update() {
 // outside) starts no further beat.
 Task PulseAnimation::animatePulse() {
     co_await waitSeconds(timing_.waitBefore);
-    float t = 0;
-    while (t <= 1) {
-        t += float(game().deltaTime()) * timing_.growRate * animSpeed;
-        setScaleXY(object(), smoothStep(startScaleX, endScaleX, t), smoothStep(startScaleY, endScaleY, t));
-        co_await nextFrame();
-    }
-    if (object().localScale().x >= endScaleX) {
-        float r = 0;
-        while (r <= 1) {
-            r += float(game().deltaTime()) * timing_.shrinkRate * animSpeed;
-            setScaleXY(object(), smoothStep(endScaleX, startScaleX, r), smoothStep(endScaleY, startScaleY, r));
-            co_await nextFrame();
-        }
-    }
+    const Vec2 rest{startScaleX, startScaleY}, swollen{endScaleX, endScaleY};
+    co_await glideScale(object(), rest, swollen, timing_.growRate * animSpeed, GlideEnd::PastOne);
+    if (object().localScale().x >= endScaleX)
+        co_await glideScale(object(), swollen, rest, timing_.shrinkRate * animSpeed, GlideEnd::PastOne);
     if (object().localScale().x > startScaleX) co_return;
     co_await waitSeconds(timing_.restAfter);
     animationFlag = true;

@@ -1,36 +1,22 @@
 #include "menus/tap_routing.h"
 
 #include "platform/game.h"
+#include "platform/glide.h"
 
 namespace tarvenia {
 
 namespace {
 constexpr double kProcessWideTapDelay = 1.0;
 
-void pulseStep(GameObject& button, Vec3 from, Vec3 to, float progress) {
-    setScaleXY(button, smoothStep(from.x, to.x, progress), smoothStep(from.y, to.y, progress));
-}
-
-// Grows the button to `factor` times its size and back, one phase after the other. The loop
-// tests before it adds, so each phase's last step lands exactly on its end value.
-Task pulseButton(Game& game, GameObject& button, bool& canTap, ButtonPulseStyle style, float speed) {
+// Grows the button to `factor` times its size and back, one phase after the other. Each phase
+// tests before it adds, so its last step lands exactly on its end value.
+Task pulseButton(GameObject& button, bool& canTap, ButtonPulseStyle style, float speed) {
     const Vec3 start = button.localScale();
     const Vec3 target = start * style.factor;
-    float t = 0;
-    while (t <= 1) {
-        t += float(game.deltaTime()) * speed;
-        pulseStep(button, start, target, t);
-        co_await nextFrame();
-    }
+    co_await glideScale(button, {start.x, start.y}, {target.x, target.y}, speed, GlideEnd::PastOne);
     // Something else may have changed the scale meanwhile; then the button is left as it is.
-    if (button.localScale().x >= target.x) {
-        float r = 0;
-        while (r <= 1) {
-            r += float(game.deltaTime()) * speed;
-            pulseStep(button, target, start, r);
-            co_await nextFrame();
-        }
-    }
+    if (button.localScale().x >= target.x)
+        co_await glideScale(button, {target.x, target.y}, {start.x, start.y}, speed, GlideEnd::PastOne);
     // Taps come back when the pulse ends, even a cut-short one, or the screen would stay deaf.
     if (style.gate == TapGate::PerObject) canTap = true;
 }
@@ -67,12 +53,7 @@ void startButtonPulse(Behaviour& controller, GameObject& button, bool& canTap, c
                       float speed) {
     canTap = false;
     if (style.gate == TapGate::ProcessWide) controller.startTask(reactiveTap(canTap));
-    controller.startTask(pulseButton(controller.game(), button, canTap, style, speed));
-}
-
-void setScaleXY(GameObject& object, float x, float y) {
-    Vec3 scale = object.localScale();
-    object.setLocalScale({x, y, scale.z});
+    controller.startTask(pulseButton(button, canTap, style, speed));
 }
 
 }  // namespace tarvenia

@@ -70,9 +70,6 @@ Task reactiveTap(bool& canTap);
 void startButtonPulse(Behaviour& controller, GameObject& button, bool& canTap, const ButtonPulseStyle& style,
                       float speed);
 
-// Sets an object's x and y scale and keeps its z scale: the pulses scale flat pieces.
-void setScaleXY(GameObject& object, float x, float y);
-
 // One row of a screen's table: the button's object name and what tapping it does. The action
 // returns the task of its timed steps, or an empty task when it is done at once.
 template <class Controller>

@@ -7,6 +7,6 @@ namespace tarvenia {
 
 Scene& Behaviour::scene() const { return *object_->scene(); }
 Game& Behaviour::game() const { return object_->scene()->game(); }
-void Behaviour::startTask(Task task) { object_->startTask(std::move(task)); }
+TaskHandle Behaviour::startTask(Task task) { return object_->startTask(std::move(task)); }
 
 }  // namespace tarvenia

@@ -31,7 +31,7 @@ public:
     GameObject& object() const { return *object_; }
     Scene& scene() const;
     Game& game() const;
-    void startTask(Task task);
+    TaskHandle startTask(Task task);
 
 private:
     friend class GameObject;

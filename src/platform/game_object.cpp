@@ -105,9 +105,9 @@ AudioSource& GameObject::addAudioSource() {
     return *audio_;
 }
 
-void GameObject::startTask(Task task) {
-    if (task.done()) return;
-    scene_->addTask(*this, std::move(task));
+TaskHandle GameObject::startTask(Task task) {
+    if (task.done()) return {};
+    return scene_->addTask(*this, std::move(task));
 }
 
 void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {

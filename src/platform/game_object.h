@@ -139,8 +139,9 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
-    // Runs a frame task owned by this object (its first step has already run).
-    void startTask(Task task);
+    // Runs a frame task owned by this object (its first step has already run). The handle
+    // is empty when the task ended in that step.
+    TaskHandle startTask(Task task);
 
 private:
     friend class Scene;

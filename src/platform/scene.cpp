@@ -64,6 +64,7 @@ Scene::Scene(Game& game, std::string name, int buildIndex, std::unique_ptr<Physi
     : game_(game), name_(std::move(name)), buildIndex_(buildIndex), physics_(std::move(physics)) {}
 
 Scene::~Scene() {
+    alive_.reset();
     tasks_.clear();
     storage_.clear();
     physics_.reset();
@@ -302,12 +303,31 @@ void Scene::lateUpdate() {
     }
 }
 
-void Scene::addTask(GameObject& owner, Task task) {
+TaskHandle Scene::addTask(GameObject& owner, Task task) {
     // An owner that is hidden or gone (the task's first step may have hidden it) ends the task
     // now, as it would have had the task been running then.
-    if (!owner.activeInHierarchy()) return;
+    if (!owner.activeInHierarchy()) return {};
     armWait(task.wait());
-    tasks_.push_back({std::move(task), &owner});
+    tasks_.push_back({std::move(task), &owner, ++lastTaskId_});
+    return {alive_, this, lastTaskId_};
+}
+
+bool Scene::taskRunning(std::uint64_t id) const {
+    for (const TaskEntry& e : tasks_)
+        if (e.id == id) return !e.ended();
+    return false;
+}
+
+// Like the end of its owner: the task is skipped from now on and torn down with the ended ones.
+void Scene::cancelTask(std::uint64_t id) {
+    for (TaskEntry& e : tasks_)
+        if (e.id == id) e.cancelled = true;
+}
+
+bool TaskHandle::running() const { return !sceneAlive_.expired() && scene_->taskRunning(id_); }
+
+void TaskHandle::cancel() {
+    if (!sceneAlive_.expired()) scene_->cancelTask(id_);
 }
 
 void Scene::armWait(TaskWait& w) const {
@@ -332,15 +352,27 @@ bool Scene::isDue(const TaskWait& w) const {
 void Scene::runTasks() {
     std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (tasks_[i].cancelled || tasks_[i].task.done() || !isDue(tasks_[i].task.wait())) continue;
+        if (tasks_[i].ended() || !isDue(tasks_[i].task.wait())) continue;
         tasks_[i].task.resume();
         if (!tasks_[i].task.done()) armWait(tasks_[i].task.wait());
     }
     releaseFinishedTasks();
 }
 
+// The list is whole again before any ended task unwinds, so a local's destructor may start
+// or cancel tasks.
 void Scene::releaseFinishedTasks() {
-    std::erase_if(tasks_, [](const TaskEntry& e) { return e.cancelled || e.task.done(); });
+    std::vector<Task> ended;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        if (tasks_[i].ended()) {
+            ended.push_back(std::move(tasks_[i].task));
+            continue;
+        }
+        if (kept != i) tasks_[kept] = std::move(tasks_[i]);
+        ++kept;
+    }
+    tasks_.erase(tasks_.begin() + std::ptrdiff_t(kept), tasks_.end());
 }
 
 void Scene::endTasksOf(const GameObject& owner) {

@@ -61,8 +61,10 @@ public:
     void runTasks();
     void lateUpdate();
     void endFrame();
-    void addTask(GameObject& owner, Task task);
+    TaskHandle addTask(GameObject& owner, Task task);
     void endTasksOf(const GameObject& owner);
+    bool taskRunning(std::uint64_t id) const;
+    void cancelTask(std::uint64_t id);
     void activeChanged(GameObject& object, bool nowActive);
     void behaviourAttached(Behaviour& behaviour);
     std::int64_t frame() const { return frame_; }
@@ -72,7 +74,9 @@ private:
     struct TaskEntry {
         Task task;
         GameObject* owner;
+        std::uint64_t id;
         bool cancelled = false;
+        bool ended() const { return cancelled || task.done(); }
     };
     struct PendingDestroy {
         GameObject* object;
@@ -95,6 +99,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> storage_;  // every object until the scene ends
     std::vector<GameObject*> order_;                    // live objects in creation order
     std::vector<TaskEntry> tasks_;
+    std::uint64_t lastTaskId_ = 0;
+    // Task handles hold it weakly, so they can tell once the scene is gone.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::vector<PendingDestroy> destroys_;
     std::vector<Behaviour*> pendingStart_;
     GameObject* pressed_ = nullptr;

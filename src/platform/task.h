@@ -1,7 +1,9 @@
 #pragma once
 // Frame tasks: C++20 coroutines that run across frames. A task starts eagerly (its first
 // step runs inside the call), is owned by a game object and ends with it or its scene.
-// Waits are plain data read by the scheduler, so a wait costs no allocation.
+// A task may await another task, its child: the child's waits drive the scheduling and the
+// parent goes on in the same frame the child ends. Waits are plain data read by the
+// scheduler, so a wait costs no allocation.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -9,6 +11,8 @@
 #include <utility>
 
 namespace tarvenia {
+
+class Scene;
 
 struct TaskWait {
     enum class Kind { None, Frames, Seconds, Until } kind = Kind::None;
@@ -22,15 +26,29 @@ struct TaskWait {
 
 class Task {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    // A finished child hands control straight back to the parent that awaits it.
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept {
+            if (auto parent = h.promise().parent) return parent;
+            return std::noop_coroutine();
+        }
+        void await_resume() const noexcept {}
+    };
+
     struct promise_type {
         TaskWait wait;
-        Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Handle child;                    // the task this one awaits, owned by the awaiting expression
+        std::coroutine_handle<> parent;  // resumed when this task ends
+        Task get_return_object() { return Task{Handle::from_promise(*this)}; }
         std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     Task() = default;
     explicit Task(Handle h) : handle_(h) {}
@@ -47,16 +65,58 @@ public:
     ~Task() { reset(); }
 
     bool done() const { return !handle_ || handle_.done(); }
-    TaskWait& wait() { return handle_.promise().wait; }
-    void resume() { handle_.resume(); }
-    // Ends the task where it stands; the destructors of its locals run.
+    // The wait of the innermost task this one is awaiting: the one the scheduler resumes.
+    TaskWait& wait() { return innermost().promise().wait; }
+    void resume() { innermost().resume(); }
+    // Ends the task where it stands; the destructors of its locals run, a child's first.
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
     }
 
+    // `co_await child()`: resumes when the child ends (at once if it ended in its first step).
+    auto operator co_await() && noexcept {
+        struct ChildAwaiter {
+            Task child;
+            Handle parent;
+            bool await_ready() const noexcept { return child.done(); }
+            void await_suspend(Handle h) noexcept {
+                parent = h;
+                h.promise().child = child.handle_;
+                child.handle_.promise().parent = h;
+            }
+            void await_resume() noexcept {
+                if (parent) parent.promise().child = {};
+            }
+        };
+        return ChildAwaiter{std::move(*this), {}};
+    }
+
 private:
+    Handle innermost() const {
+        Handle h = handle_;
+        while (h.promise().child) h = h.promise().child;
+        return h;
+    }
+
     Handle handle_;
+};
+
+// Ends one task on request. Harmless once the task, its owner or its scene has ended.
+class TaskHandle {
+public:
+    TaskHandle() = default;
+    TaskHandle(std::weak_ptr<const bool> sceneAlive, Scene* scene, std::uint64_t id)
+        : sceneAlive_(std::move(sceneAlive)), scene_(scene), id_(id) {}
+    bool running() const;
+    // The task never resumes again (if it cancels itself, it runs on to its next wait); its
+    // locals unwind before the frame ends.
+    void cancel();
+
+private:
+    std::weak_ptr<const bool> sceneAlive_;
+    Scene* scene_ = nullptr;
+    std::uint64_t id_ = 0;
 };
 
 namespace detail {
@@ -81,6 +141,30 @@ inline detail::WaitAwaiter nextFrame() {
     TaskWait w;
     w.kind = TaskWait::Kind::Frames;
     return {w};
+}
+
+namespace detail {
+template <class Predicate>
+struct UntilAwaiter {
+    Predicate predicate;
+    bool await_ready() { return predicate(); }
+    void await_suspend(Task::Handle h) noexcept {
+        auto& w = h.promise().wait;
+        w = {};
+        w.kind = TaskWait::Kind::Until;
+        w.ready = [](const void* p) { return (*static_cast<Predicate*>(const_cast<void*>(p)))(); };
+        w.readyArg = &predicate;
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Resumes in the first task phase in which `predicate` holds (goes on at once if it holds
+// now). Polled once a frame, also while the time scale is 0: a predicate over game time
+// stands still then by itself. The predicate lives in the task's frame.
+template <class Predicate>
+detail::UntilAwaiter<Predicate> waitUntil(Predicate predicate) {
+    return {std::move(predicate)};
 }
 
 // A result delivered later by a service (an HTTP reply, the end of a rewarded video).

@@ -10,6 +10,7 @@
 #include "match/team_pictures.h"
 #include "names/game_names.h"
 #include "platform/game.h"
+#include "platform/glide.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "teams/formation_manager.h"
@@ -27,18 +28,6 @@ constexpr int kTwoPlayerMode = 1;
 constexpr float kLoadSpeed = 1;
 constexpr int kTowardsPlusX = 1;
 constexpr int kTowardsMinusX = -1;
-// Progress is a sum of frame times: this keeps a glide from slipping a frame on rounding.
-constexpr double kGlideEndEpsilon = 1e-6;
-
-// One glide step: advances the progress by a frame and returns the eased fraction; exactly 1
-// once the glide has arrived, so the last position written is the target itself.
-float advanceGlide(double& progress, double frameTime, float speed) {
-    progress += frameTime * speed;
-    if (progress + kGlideEndEpsilon >= 1) return 1;
-    return smoothstep01(float(progress));
-}
-
-bool glideArrived(double progress) { return progress + kGlideEndEpsilon >= 1; }
 
 float blend(float from, float to, float s) { return from * (1 - s) + to * s; }
 
@@ -103,17 +92,14 @@ Task glideFormation(Game& game, std::vector<GameObject*> team, int formationInde
         starts.push_back(unit->position());
         unit->setColliderEnabled(false);
     }
-    double progress = 0;
-    for (;;) {
-        float s = advanceGlide(progress, game.deltaTime(), speed);
+    auto place = [&](float s) {
         for (std::size_t i = 0; i < team.size(); ++i) {
             Vec3 spot = FormationManager::getPositionInFormation(formationIndex, int(i));
             team[i]->setPosition({blend(starts[i].x, spot.x * xSign, s), blend(starts[i].y, spot.y, s),
                                   FormationManager::fixedZ});
         }
-        co_await nextFrame();
-        if (glideArrived(progress)) break;
-    }
+    };
+    co_await glide(game, 0, 1, speed, place);
     for (GameObject* unit : team) unit->setColliderEnabled(true);
 }
 
@@ -123,15 +109,8 @@ Task glideUnit(Game& game, GameObject* unit, Vec3 pos, float speed, bool logName
         body->setAngularVelocity(0);
     }
     if (logName) game.log().info("{} position is fixed.", unit->name());
-    Vec3 start = unit->position();
     unit->setColliderEnabled(false);
-    double progress = 0;
-    for (;;) {
-        float s = advanceGlide(progress, game.deltaTime(), speed);
-        unit->setPosition({blend(start.x, pos.x, s), blend(start.y, pos.y, s), start.z});
-        co_await nextFrame();
-        if (glideArrived(progress)) break;
-    }
+    co_await glide(*unit, {pos.x, pos.y}, speed);
     unit->setColliderEnabled(true);
 }
 
