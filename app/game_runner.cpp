@@ -8,6 +8,8 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/box2d/box2d_physics.h"
+#include "platform/clock.h"
+#include "platform/curl/curl_http.h"
 #include "platform/data_dir.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_consent.h"
@@ -117,6 +119,8 @@ int runGame(const Options& options) {
     services.push = std::make_unique<DesktopPush>(*log);
     services.shell = std::make_unique<DesktopShell>(*log);
     services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
+    services.clock = std::make_unique<SystemClock>();
+    services.http = std::make_unique<CurlHttp>(*log);
     DesktopAds* desktopAds = nullptr;
     DesktopConsent* desktopConsent = nullptr;
     if (options.headless) {

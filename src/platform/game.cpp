@@ -46,6 +46,9 @@ void Game::fillMissingServices() {
     if (!services_.push) services_.push = std::make_unique<NullPush>(log);
     if (!services_.shell) services_.shell = std::make_unique<NullShell>(log);
     if (!services_.textResources) services_.textResources = std::make_unique<NullTextResources>(log);
+    if (!services_.http) services_.http = std::make_unique<NullHttp>(log);
+    // Without a clock of its own the game reads the device's: there is no sensible "no time".
+    if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
 }
 
 Game::Game(GameServices services, std::shared_ptr<spdlog::logger> log, std::uint64_t seed)
@@ -56,6 +59,8 @@ Game::Game(GameServices services, std::shared_ptr<spdlog::logger> log, std::uint
 Game::~Game() {
     scene_.reset();
     services_.prefs->commit();
+    // Services may log as they shut down, so they go while the log is still here.
+    services_ = GameServices{};
 }
 
 bool Game::start(const std::string& name) {
@@ -124,6 +129,7 @@ void Game::frame(double unscaledSeconds) {
 
     input_.beginFrame();
     services_.input->poll(input_, runTime_, *scene_);
+    services_.http->poll(runTime_);
     scene_->beginFrame(deltaTime_);
     scene_->dispatchPointer(input_.primaryDown, input_.primaryHeld, input_.primaryUp, input_.pointer);
     runPhysics();

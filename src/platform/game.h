@@ -10,7 +10,9 @@
 
 #include <spdlog/logger.h>
 
+#include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/picture.h"
@@ -54,6 +56,8 @@ struct GameServices {
     std::unique_ptr<Push> push;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<TextResources> textResources;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Http> http;
     std::unique_ptr<Display> display;  // empty when headless
 };
 
@@ -98,6 +102,8 @@ public:
     Push& push() { return *services_.push; }
     Shell& shell() { return *services_.shell; }
     TextResources& textResources() { return *services_.textResources; }
+    const Clock& clock() const { return *services_.clock; }
+    Http& http() { return *services_.http; }
     Display* display() { return services_.display.get(); }
     PictureLibrary& pictures() { return pictures_; }
     SoundBank& sounds() { return sounds_; }

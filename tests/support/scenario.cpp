@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/box2d/box2d_physics.h"
+#include "platform/curl/curl_http.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
 #include "play/autoplay.h"
@@ -97,6 +98,11 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     shell_ = shell.get();
     services.shell = std::move(shell);
     services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
+    auto clock = std::make_unique<ManualClock>();
+    clock_ = clock.get();
+    services.clock = std::move(clock);
+    // Tests only talk to servers they start on 127.0.0.1, never through a proxy.
+    services.http = std::make_unique<CurlHttp>(*log, CurlHttpOptions{.useEnvironmentProxy = false});
 
     game_ = std::make_unique<Game>(std::move(services), log, options.seed);
     installGameAssets(*game_, sharedAssets());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/game.h"
 #include "platform/headless/silent_audio.h"
 #include "support/recording_services.h"
@@ -61,6 +62,9 @@ public:
     RecordingConsent& consent() { return *consent_; }
     RecordingPush& push() { return *push_; }
     RecordingShell& shell() { return *shell_; }
+    // Wall time stands still unless the test sets or advances it.
+    ManualClock& clock() { return *clock_; }
+    Http& http() { return game_->http(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     void frames(int n = 1);
@@ -101,6 +105,7 @@ private:
     RecordingConsent* consent_ = nullptr;
     RecordingPush* push_ = nullptr;
     RecordingShell* shell_ = nullptr;
+    ManualClock* clock_ = nullptr;
     std::unique_ptr<Game> game_;
 };
 

@@ -46,6 +46,11 @@ bool NullShell::openUrl(const std::string&) {
     return false;
 }
 
+Pending<HttpResult> NullHttp::send(HttpRequest request) {
+    log_.asked(std::string(request.method == HttpMethod::Head ? "HEAD " : "GET ") + request.url);
+    return httpFailure(HttpOutcome::CouldNotConnect, kNoService);
+}
+
 std::optional<std::string> NullTextResources::load(const std::string& name) {
     log_.asked("load " + name);
     return std::nullopt;

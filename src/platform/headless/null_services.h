@@ -6,6 +6,7 @@
 
 #include <spdlog/logger.h>
 
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/services.h"
 #include "platform/sound.h"
@@ -95,6 +96,18 @@ class NullShell : public Shell {
 public:
     explicit NullShell(spdlog::logger& log) : log_(log, "shell") {}
     bool openUrl(const std::string& url) override;
+
+private:
+    MissingServiceLog log_;
+};
+
+// Every request fails at once, as if there were no network.
+class NullHttp : public Http {
+public:
+    explicit NullHttp(spdlog::logger& log) : log_(log, "HTTP") {}
+    Pending<HttpResult> send(HttpRequest request) override;
+    void poll(double) override {}
+    std::size_t inFlight() const override { return 0; }
 
 private:
     MissingServiceLog log_;

@@ -1,0 +1,43 @@
+#pragma once
+// Http on libcurl's multi interface: every transfer is advanced by poll(), once per frame,
+// without threads of our own; TLS certificates and host names are always verified.
+#include <memory>
+#include <vector>
+
+#include <curl/curl.h>
+#include <spdlog/logger.h>
+
+#include "platform/http.h"
+
+namespace tarvenia {
+
+struct CurlHttpOptions {
+    // Off in tests, which only talk to 127.0.0.1 and must not be sent through a proxy.
+    bool useEnvironmentProxy = true;
+};
+
+class CurlHttp : public Http {
+public:
+    explicit CurlHttp(spdlog::logger& log, CurlHttpOptions options = {});
+    ~CurlHttp() override;
+    CurlHttp(const CurlHttp&) = delete;
+    CurlHttp& operator=(const CurlHttp&) = delete;
+
+    Pending<HttpResult> send(HttpRequest request) override;
+    void poll(double nowSeconds) override;
+    std::size_t inFlight() const override { return transfers_.size(); }
+
+private:
+    struct Transfer;
+    void configure(Transfer& transfer);
+    void finish(Transfer& transfer, HttpResult result);
+    HttpResult resultOf(Transfer& transfer, CURLcode code) const;
+
+    spdlog::logger& log_;
+    CurlHttpOptions options_;
+    CURLM* multi_ = nullptr;
+    double now_ = 0;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace tarvenia
