@@ -1,0 +1,90 @@
+#include "platform/ui/ui_text.h"
+
+#include <algorithm>
+
+#include "platform/game.h"
+
+namespace tarvenia {
+
+namespace {
+// A caption keeps this much of its box free at each side.
+constexpr float kTextPadding = 0.08f;
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Characters of one line without its rich-text tags.
+int visibleCharacters(std::string_view line) {
+    int count = 0;
+    bool inTag = false;
+    for (char c : line) {
+        if (c == '<') inTag = true;
+        if (!inTag && !isContinuationByte(c)) ++count;
+        if (c == '>') inTag = false;
+    }
+    return count;
+}
+
+std::string styled(const std::string& text, bool bold) { return bold && !text.empty() ? "<b>" + text + "</b>" : text; }
+}  // namespace
+
+std::string lookUpText(Game& game, const std::string& key) {
+    const auto& entries = game.state<TextTable>().entries;
+    auto it = entries.find(key);
+    if (it != entries.end()) return it->second;
+    game.log().error("There is no key with name: [" + key + "] in your text files");
+    return {};
+}
+
+std::string resolveCaption(Game& game, const UiCaption& caption) {
+    return caption.key.empty() ? caption.literal : lookUpText(game, caption.key);
+}
+
+Vec2 estimateTextSize(std::string_view text, float lineHeight) {
+    int lines = 0, widest = 0;
+    for (size_t start = 0; start <= text.size(); ++lines) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, visibleCharacters(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return {float(widest) * kEstimatedCharWidth * lineHeight, float(lines) * lineHeight};
+}
+
+float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box) {
+    Vec2 needed = estimateTextSize(text, lineHeight);
+    float room = box.x * (1 - 2 * kTextPadding);
+    float factor = 1;
+    if (needed.x > room && needed.x > 0) factor = room / needed.x;
+    if (needed.y > box.y && needed.y > 0) factor = std::min(factor, box.y / needed.y);
+    return lineHeight * factor;
+}
+
+void TextTranslator::onStart() {
+    if (!key.empty()) setText(lookUpText(game(), key));
+}
+
+void TextTranslator::setText(const std::string& text) {
+    Text& shown = *object().text();
+    shown.text = styled(text, bold);
+    shown.size = fittedLineHeight(text, pixelHeight, box) * worldPerPixel;
+}
+
+GameObject& addTextPart(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,
+                        const UiCaption& caption, const UiTextStyle& style, GameObject* parent) {
+    GameObject& part = canvas.scene().create(name, parent ? parent : &canvas.root());
+    bool onQuad = parent && parent->renderer();
+    // A caption sits on its quad's centre, just in front; the quad's scale leaves it unmoved.
+    part.setLocalPosition(onQuad ? Vec3{0, 0, -0.5f} : UiCanvas::localPoint(rect.centre, layer));
+    float alignShift = style.align == Text::Align::Left ? -0.5f : style.align == Text::Align::Right ? 0.5f : 0;
+    if (!onQuad) part.setLocalPosition(part.localPosition() + Vec3{alignShift * rect.size.x, 0, 0});
+    part.addText({style.align, "", style.pixelHeight * canvas.worldPerPixel(), style.color});
+    auto& label = part.addBehaviour<TextTranslator>();
+    label.key = caption.key;
+    label.box = rect.size;
+    label.pixelHeight = style.pixelHeight;
+    label.bold = style.bold;
+    label.worldPerPixel = canvas.worldPerPixel();
+    if (caption.key.empty()) label.setText(caption.literal);
+    return part;
+}
+
+}  // namespace tarvenia

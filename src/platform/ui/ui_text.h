@@ -1,0 +1,69 @@
+#pragma once
+// Texts of the widgets: the current language's table, looked up by key, and labels that shrink
+// their text until it fits their box.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/ui/ui_layout.h"
+
+namespace tarvenia {
+
+class Game;
+
+// The current language's entries, key to text. One per running game, in its process state;
+// the game's localisation fills it, the widgets read it.
+struct TextTable {
+    std::unordered_map<std::string, std::string> entries;
+};
+
+// The text of `key`; a key that is not in the table logs an error and gives an empty text.
+std::string lookUpText(Game& game, const std::string& key);
+
+// What a widget shows: a key of the language table, or a text that is data (a team's name).
+struct UiCaption {
+    std::string key{};
+    std::string literal{};
+    static UiCaption ofKey(std::string key) { return {std::move(key), {}}; }
+    static UiCaption ofText(std::string text) { return {{}, std::move(text)}; }
+    bool empty() const { return key.empty() && literal.empty(); }
+};
+std::string resolveCaption(Game& game, const UiCaption& caption);
+
+// Estimated width of a line of DejaVu Sans, in multiples of its line height: the average
+// advance of mixed-case text with capitals, a little generous so that bold text fits too.
+inline constexpr float kEstimatedCharWidth = 0.6f;
+// Estimated size of `text` set with lines `lineHeight` high; rich-text tags take no room.
+Vec2 estimateTextSize(std::string_view text, float lineHeight);
+// The line height at which `text` fits `box`, never above `lineHeight`.
+float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box);
+
+struct UiTextStyle {
+    float pixelHeight = 28;  // line height before any shrinking
+    Color color = Color::rgb(255, 255, 255);
+    Text::Align align = Text::Align::Center;
+    bool bold = false;
+};
+
+// A label that fits its text into its box. With a key, it takes its text from the language
+// table when its scene starts (after every object's load step, so the table is in place).
+class TextTranslator : public Behaviour {
+public:
+    std::string key{};
+    Vec2 box;  // pixels
+    float pixelHeight = 28;
+    bool bold = false;
+    float worldPerPixel = 1;
+
+    void onStart() override;
+    // Shows `text`, shrunk to fit the box when it is too long.
+    void setText(const std::string& text);
+};
+
+// A text part filling `rect`; `parent` may be the canvas root, a group or a quad (its caption).
+GameObject& addTextPart(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,
+                        const UiCaption& caption, const UiTextStyle& style, GameObject* parent = nullptr);
+
+}  // namespace tarvenia
