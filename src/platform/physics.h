@@ -71,6 +71,50 @@ struct BodyDef {
     bool fixedRotation = false;
 };
 
+// A round piece (unit, ball, post): one circle. Above 0, `mass` is the body's exact mass.
+struct DiscDef {
+    BodyKind kind = BodyKind::Dynamic;
+    float radius = 0.5f;
+    float mass = 0;
+    float restitution = 0;
+    float friction = 0.2f;
+    float linearDamping = 0;
+    float angularDamping = 0;
+    bool bullet = false;
+
+    BodyDef body() const {
+        BodyDef def;
+        def.kind = kind;
+        ShapeDef circle = ShapeDef::makeCircle(radius);
+        circle.restitution = restitution;
+        circle.friction = friction;
+        def.shapes.push_back(circle);
+        def.mass = mass;
+        def.linearDamping = linearDamping;
+        def.angularDamping = angularDamping;
+        def.bullet = bullet;
+        return def;
+    }
+};
+
+// A static wall along a chain of points, closed when `loop` is set.
+struct WallDef {
+    std::vector<Vec2> points;
+    bool loop = false;
+    float restitution = 0;
+    float friction = 0.2f;
+
+    BodyDef body() const {
+        BodyDef def;
+        def.kind = BodyKind::Static;
+        ShapeDef chain = ShapeDef::makeChain(points, loop);
+        chain.restitution = restitution;
+        chain.friction = friction;
+        def.shapes.push_back(chain);
+        return def;
+    }
+};
+
 class PhysicsBody {
 public:
     virtual ~PhysicsBody() = default;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/game.h"
+#include "scenes/piece_prefabs.h"
 
 namespace tarvenia {
 
@@ -11,9 +12,7 @@ class GlobalGameManager;
 
 namespace match_layout {
 
-inline constexpr float kPieceZ = -0.5f;
-inline constexpr float kUnitSize = 1.6f;  // diameter: five units fit a formation row with room to pass
-inline constexpr float kBallSize = 0.8f;  // diameter: half a unit, easy to hit yet small enough to slip between units
+using pieces::kPieceZ;
 inline constexpr int kUnitsPerSide = 5;
 
 // The colour accents that tell the leagues apart.

@@ -1,24 +1,13 @@
 #include "art/art_names.h"
 #include "match/global_game_manager.h"
 #include "names/game_names.h"
-#include "play/ball_manager.h"
 #include "play/player_controller.h"
 #include "scenes/match_scene_parts.h"
+#include "scenes/piece_prefabs.h"
 
 namespace tarvenia::match_layout {
 
 namespace {
-// Masses and damping chosen so a full-power flick (impulse ≈ 37) starts a unit at ≈ 18 units/s
-// and carries it about two thirds of the pitch before it stops.
-constexpr float kUnitMass = 2.0f;
-constexpr float kUnitDamping = 0.9f;
-constexpr float kUnitBounce = 0.55f;  // units thud rather than ping off each other
-constexpr float kUnitFriction = 0.2f;  // a glancing hit turns a piece a little without dragging it along
-constexpr float kUnitSpinDamping = 2;  // a clipped unit stops spinning within a second or two
-constexpr float kBallFriction = 0.1f;  // the ball slides along a rail instead of catching on it
-constexpr float kBallMass = 0.6f;    // light enough that a unit's hit sends it well past the unit
-constexpr float kBallBounce = 0.8f;  // rebounds cleanly off walls and posts
-constexpr float kRingScale = 1.45f;  // the selection ring, relative to the unit
 constexpr float kBenchY = -11.6f;    // units wait below the pitch until they glide in
 constexpr Vec3 kBallStart{0, -0.81f, kPieceZ};
 constexpr const char* kCentredFan = "aim_fan_centred";
@@ -44,70 +33,21 @@ struct SideLayout {
 constexpr SideLayout kSides[] = {{side::kPlayer, "P1-Unit-", -14, 1.8f},
                                  {side::kPlayer2, "P2-Unit-", 14, -1.8f},
                                  {side::kOpponent, "CPU-Unit-", 14, -1.8f}};
-
-GameObject& addUnit(Scene& scene, const SideLayout& side, int i) {
-    GameObject& unit = scene.create(side.prefix + std::to_string(i));
-    unit.setTag(side.tag);
-    unit.setLocalPosition({side.benchX + side.step * float(i), kBenchY, kPieceZ});
-    unit.setLocalScale({kUnitSize, kUnitSize, kUnitSize});
-    unit.addRenderer({Renderer::Shape::Disc, "", Color{}});
-    unit.addCollider({Collider::Shape::Disc, {1, 1, 1}});
-    unit.addAudioSource();
-    BodyDef def;
-    ShapeDef circle = ShapeDef::makeCircle(kUnitSize / 2);
-    circle.restitution = kUnitBounce;
-    circle.friction = kUnitFriction;
-    def.shapes.push_back(circle);
-    def.mass = kUnitMass;
-    def.linearDamping = kUnitDamping;
-    def.angularDamping = kUnitSpinDamping;
-    scene.addBody(unit, def);
-
-    GameObject& ring = addQuad(scene, "SelectionCircle", {0, 0, 0.02f}, {kRingScale, kRingScale},
-                               art::kSelectionRing, Color{}, &unit);
-    ring.renderer()->visible = false;
-    const SoundClip* hit = scene.game().sounds().find(art::kUnitBallHit);
-    if (std::string(side.tag) == tarvenia::side::kOpponent) {
-        auto& c = unit.addBehaviour<OpponentUnitController>();
-        c.selectionCircle = &ring;
-        c.unitsBallHit = hit;
-    } else {
-        auto& c = unit.addBehaviour<playerController>();
-        c.selectionCircle = &ring;
-        unit.addBehaviour<playerColliderManager>().unitsBallHit = hit;
-    }
-    return unit;
-}
 }  // namespace
 
 void addTeams(Scene& scene, GlobalGameManager& manager) {
     std::vector<GameObject*>* lists[] = {&manager.playerUnits, &manager.player2Units, &manager.OpponentUnits};
-    for (int s = 0; s < 3; ++s)
-        for (int i = 0; i < kUnitsPerSide; ++i) lists[s]->push_back(&addUnit(scene, kSides[s], i));
+    for (int s = 0; s < 3; ++s) {
+        const SideLayout& side = kSides[s];
+        for (int i = 0; i < kUnitsPerSide; ++i) {
+            Vec2 bench{side.benchX + side.step * float(i), kBenchY};
+            lists[s]->push_back(&pieces::addUnit(scene, side.prefix + std::to_string(i), side.tag, bench));
+        }
+    }
 }
 
 void addBall(Scene& scene, GlobalGameManager& manager) {
-    GameObject& ball = scene.create("Ball");
-    ball.setTag("ball");
-    ball.setLocalPosition(kBallStart);
-    ball.setLocalScale({kBallSize, kBallSize, kBallSize});
-    ball.addRenderer({Renderer::Shape::Sphere, art::kBall, Color{}});
-    ball.addCollider({Collider::Shape::Sphere, {1, 1, 1}});
-    ball.addAudioSource();
-    BodyDef def;
-    ShapeDef circle = ShapeDef::makeCircle(kBallSize / 2);
-    circle.restitution = kBallBounce;
-    circle.friction = kBallFriction;
-    def.shapes.push_back(circle);
-    def.mass = kBallMass;
-    def.bullet = true;
-    scene.addBody(ball, def);
-    GameObject& trail = addQuad(scene, "BallTrail", {0, 0, 0.03f}, {1.35f, 1.35f}, "",
-                                Color{1, 1, 1, 0.18f}, &ball);
-    trail.renderer()->shape = Renderer::Shape::Disc;
-    manager.ballTrail = &trail;
-    auto& rules = ball.addBehaviour<BallManager>();
-    rules.ballHitPost = scene.game().sounds().find(art::kPostHit);
+    manager.ballTrail = pieces::addBall(scene, kBallStart).trail;
 }
 
 void addAimMarkers(Scene& scene) {
