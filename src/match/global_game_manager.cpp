@@ -3,9 +3,6 @@
 #include "match/pref_keys.h"
 #include "names/game_names.h"
 #include "platform/game.h"
-#include "teams/opponent_ai.h"
-#include "teams/player_ai.h"
-#include "teams/teams_manager.h"
 
 namespace tarvenia {
 
@@ -36,15 +33,13 @@ void setActive(const std::vector<GameObject*>& objects, bool active) {
 
 MatchState& GlobalGameManager::state() const { return game().state<MatchState>(); }
 
-PlayerAI* GlobalGameManager::playerAI() const {
-    return playerAIController ? playerAIController->getBehaviour<PlayerAI>() : nullptr;
-}
+SidePlacement* GlobalGameManager::playerPlacement() const { return sidePlacementOf(playerAIController); }
 
-OpponentAI* GlobalGameManager::opponentAI() const {
-    return opponentAIController ? opponentAIController->getBehaviour<OpponentAI>() : nullptr;
-}
+SidePlacement* GlobalGameManager::computerPlacement() const { return sidePlacementOf(opponentAIController); }
 
 void GlobalGameManager::onLoad() { setUpMatch(); }
+
+float GlobalGameManager::teamShotTime(int teamId) const { return teamSettings ? teamSettings(teamId).y : 0; }
 
 // The set-up runs before any unit, team or ball takes its first step.
 void GlobalGameManager::setUpMatch() {
@@ -74,8 +69,8 @@ void GlobalGameManager::setUpMatch() {
         s.isPenaltyKick = true;
     setDestinationForPenaltyMode();
 
-    p1ShootTime = s.baseShootTime + TeamsManager::getTeamSettings(prefs.getInt(keys::playerFlag)).y;
-    p2ShootTime = s.baseShootTime + TeamsManager::getTeamSettings(prefs.getInt(keys::player2Flag)).y;
+    p1ShootTime = s.baseShootTime + teamShotTime(prefs.getInt(keys::playerFlag));
+    p2ShootTime = s.baseShootTime + teamShotTime(prefs.getInt(keys::player2Flag));
     layOutResultPanel();
     s.gameTimer = clockLength(prefs.getInt(keys::gameTime), s.gameTimer);
 

@@ -3,20 +3,21 @@
 // the shot timers, plays the shot and goal aftermath, counts the clock down, ends the match
 // and routes the result panel's buttons. The match-wide values live in MatchState.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "match/match_events.h"
 #include "match/match_state.h"
+#include "menus/screen_controller.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 
 namespace tarvenia {
 
-class PlayerAI;
-class OpponentAI;
 class Prefs;
 
-class GlobalGameManager : public Behaviour {
+class GlobalGameManager : public Behaviour, public MatchEvents, public ScreenController {
 public:
     // Laid out by the scene builder.
     std::vector<GameObject*> playerUnits, player2Units, OpponentUnits;
@@ -43,6 +44,7 @@ public:
     GameObject* playerOneName = nullptr;
     GameObject* playerTwoName = nullptr;
     float buttonAnimationSpeed = 11;
+    Vec4 (*teamSettings)(int teamId) = nullptr;  // the team table: power, shot time, aim
 
     // Found or set at load.
     std::vector<GameObject*> player2Team, cpuTeam;
@@ -63,8 +65,8 @@ public:
     void update() override;
 
     MatchState& state() const;
-    PlayerAI* playerAI() const;
-    OpponentAI* opponentAI() const;
+    SidePlacement* playerPlacement() const;    // the human sides
+    SidePlacement* computerPlacement() const;  // the computer's side
 
     // Set-up and modes.
     void manageGameModes();
@@ -74,8 +76,8 @@ public:
     void fillTimeBar(int side);
     void updateTimeBars();
     // Aftermath; the sequences run as tasks of `owner` (the shooter, or the ball for a goal).
-    void managePostShoot(const std::string& shooter, GameObject& owner);
-    void managePostGoal(const std::string& scorer, GameObject& owner);
+    void managePostShoot(const std::string& shooter, GameObject& owner) override;
+    void managePostGoal(const std::string& scorer, GameObject& owner) override;
     void playSfx(const SoundClip* sound);
     void playCrowdChants();
     // Clock and end of match.
@@ -84,11 +86,15 @@ public:
     // Result panel buttons.
     Task tapManager();
     void animateButton(GameObject& button);
+    std::vector<std::string> tapButtonNames() const override;
+    // The shown continue button that still takes a tap; nothing during play.
+    std::optional<std::string> mainPath() const override;
     // Penalty spots for the next kick, from `round`.
     void setDestinationForPenaltyMode();
 
 private:
     void setUpMatch();
+    float teamShotTime(int teamId) const;
     void trimTeams();
     void layOutResultPanel();
     int storedGameMode(const Prefs& prefs);

@@ -12,9 +12,6 @@
 #include "platform/glide.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
-#include "teams/formation_manager.h"
-#include "teams/opponent_ai.h"
-#include "teams/player_ai.h"
 
 namespace tarvenia {
 
@@ -41,8 +38,6 @@ constexpr double kBannerLingers = 1.5;
 
 constexpr float kFormationGlideSpeed = 0.6f;
 constexpr float kPenaltyGlideSpeed = 1;
-constexpr int kFirstSideDir = 1;
-constexpr int kSecondSideDir = -1;
 constexpr double kTrailHiddenAfterReset = 1;
 constexpr double kKickOffDelay = 2;
 
@@ -86,24 +81,22 @@ Task slideBanner(Game& game, GameObject* banner, float fromX, float toX) {
 // picks a new formation at random every time.
 void sendTeamsBack(GlobalGameManager& manager, const MatchState& match) {
     Game& game = manager.game();
-    PlayerAI* players = manager.playerAI();
-    OpponentAI* computer = manager.opponentAI();
+    SidePlacement* players = manager.playerPlacement();
+    SidePlacement* computer = manager.computerPlacement();
     if (players && match.isPenaltyKick) {
-        players->goToPosition(players->playerTeam, match.playerDestination, kPenaltyGlideSpeed);
+        players->glideOntoSpot(kFirstSide, match.playerDestination, kPenaltyGlideSpeed);
     } else if (players) {
-        int formation = game.prefs().getInt(keys::playerFormation);
-        players->changeFormation(players->playerTeam, formation, kFormationGlideSpeed, kFirstSideDir);
+        players->glideIntoFormation(kFirstSide, game.prefs().getInt(keys::playerFormation), kFormationGlideSpeed);
     }
 
     if (match.gameMode == kTwoPlayers) {
         int formation = game.prefs().getInt(keys::player2Formation);
-        if (players)
-            players->changeFormation(players->player2Team, formation, kFormationGlideSpeed, kSecondSideDir);
+        if (players) players->glideIntoFormation(kSecondHuman, formation, kFormationGlideSpeed);
     } else if (computer && match.isPenaltyKick) {
-        computer->goToPosition(computer->myTeam, match.AIDestination, kPenaltyGlideSpeed);
+        computer->glideOntoSpot(kComputerSide, match.AIDestination, kPenaltyGlideSpeed);
     } else if (computer) {
-        int formation = game.random().rangeInt(0, FormationManager::formations);
-        computer->changeFormation(formation, kFormationGlideSpeed);
+        int formation = game.random().rangeInt(0, computer->formationCount());
+        computer->glideIntoFormation(kComputerSide, formation, kFormationGlideSpeed);
     }
 }
 
@@ -144,9 +137,10 @@ Task GlobalGameManager::postShoot(std::string shooter) {
 
     if (match.isPenaltyKick) {
         setDestinationForPenaltyMode();
-        if (auto* ai = playerAI()) ai->goToPosition(ai->playerTeam, match.playerDestination, kPenaltyGlideSpeed);
-        if (auto* ai = opponentAI(); ai && match.gameMode != kTwoPlayers)
-            ai->goToPosition(ai->myTeam, match.AIDestination, kPenaltyGlideSpeed);
+        if (SidePlacement* players = playerPlacement())
+            players->glideOntoSpot(kFirstSide, match.playerDestination, kPenaltyGlideSpeed);
+        if (SidePlacement* computer = computerPlacement(); computer && match.gameMode != kTwoPlayers)
+            computer->glideOntoSpot(kComputerSide, match.AIDestination, kPenaltyGlideSpeed);
         resetBall(match.penaltyKickBallPosition);
     }
 

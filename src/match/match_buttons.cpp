@@ -2,9 +2,11 @@
 #include <string>
 
 #include "match/global_game_manager.h"
+#include "match/match_button_names.h"
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
+#include "menus/screen_controller.h"
 #include "menus/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
@@ -113,17 +115,27 @@ Task continueLeague(GlobalGameManager& manager, GameObject& button) {
 }
 
 constexpr TapRow<GlobalGameManager> kResultPanelRows[] = {
-    {"BtnExtraTime", extraTime},
-    {"BtnPenalty", penalties},
-    {"ContinueTournamentBtnLeague_4", continueLeague<4>},
-    {"ContinueTournamentBtnLeague_5", continueLeague<5>},
-    {"ContinueTournamentBtnLeague_2", continueLeague<2>},
-    {"ContinueTournamentBtnLeague_1", continueLeague<1>},
-    {"ContinueTournamentBtnLeague_3", continueLeague<3>},
+    {match_button::kExtraTime, extraTime},
+    {match_button::kPenalty, penalties},
+    {match_button::continueTournament(4), continueLeague<4>},
+    {match_button::continueTournament(5), continueLeague<5>},
+    {match_button::continueTournament(2), continueLeague<2>},
+    {match_button::continueTournament(1), continueLeague<1>},
+    {match_button::continueTournament(3), continueLeague<3>},
 };
 }  // namespace
 
 Task GlobalGameManager::tapManager() { return routeTap(*this, kResultPanelRows); }
+
+std::vector<std::string> GlobalGameManager::tapButtonNames() const { return rowNames(kResultPanelRows); }
+
+std::optional<std::string> GlobalGameManager::mainPath() const {
+    if (!state().gameIsFinished || !canTap) return std::nullopt;
+    for (const GameObject* button : continueTournamentBtnLeague)
+        if (button && button->activeInHierarchy() && button->collider() && button->collider()->enabled)
+            return button->name();
+    return std::nullopt;
+}
 
 void GlobalGameManager::animateButton(GameObject& button) {
     startButtonPulse(*this, button, canTap, tap_family::matchFlow, buttonAnimationSpeed);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "match/match_state.h"
+#include "menus/screen_controller.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 
@@ -19,6 +20,9 @@ constexpr float kPullMax = 3.0f;
 constexpr float kSpreadDegrees = 7;   // how far a shot may stray from the intended line
 constexpr float kBehindBallBias = 6;  // units in front of the ball must be this much nearer to be picked
 constexpr float kContactOffset = 0.55f;  // aim at the ball's far side from the goal, so it rolls goalwards
+constexpr int kTapThinkFramesMin = 20;  // a person reads a screen before tapping on
+constexpr int kTapThinkFramesMax = 60;
+constexpr int kTapHoldFrames = 4;       // and lifts the finger a moment after pressing
 const Vec3 kGoalCentres[2] = {{16.8f, -1, -0.5f}, {-16.8f, -1, -0.5f}};  // attacked by the first side, the second human
 
 std::string sideToPlay(const MatchState& s) {
@@ -74,7 +78,39 @@ bool AutoPlayer::planShot(const Scene& scene, const std::string& side) {
     return true;
 }
 
+bool AutoPlayer::driveScreen(InputState& state, const Scene& scene) {
+    if (tap_.phase == TapPhase::Holding) {
+        // Lifted even when the press already changed the screen, so no button stays held.
+        if (--tap_.countdown <= 0) {
+            state.releasePrimary(tap_.point);
+            tap_.phase = TapPhase::Idle;
+        }
+        return true;
+    }
+    std::optional<std::string> path = mainPathOf(scene);
+    if (!path) {
+        tap_.phase = TapPhase::Idle;
+        return false;
+    }
+    if (tap_.phase == TapPhase::Idle || tap_.target != *path) {
+        tap_ = {TapPhase::Thinking, *path, {}, random_.rangeInt(kTapThinkFramesMin, kTapThinkFramesMax)};
+        return true;
+    }
+    if (--tap_.countdown > 0) return true;
+    const GameObject* button = scene.find(tap_.target);
+    if (!button) {
+        tap_.phase = TapPhase::Idle;
+        return true;
+    }
+    tap_.point = screenPoint(scene, button->position());
+    state.pressPrimary(tap_.point);
+    tap_.phase = TapPhase::Holding;
+    tap_.countdown = kTapHoldFrames;
+    return true;
+}
+
 void AutoPlayer::poll(InputState& state, double, const Scene& scene) {
+    if (driveScreen(state, scene)) return;
     const MatchState& match = scene.game().state<MatchState>();
     std::string side = sideToPlay(match);
     switch (phase_) {

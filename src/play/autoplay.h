@@ -1,6 +1,7 @@
 #pragma once
-// The built-in player behind --autoplay: it plays the human side(s) through the input layer,
-// as a person would — press a unit, pull away from where it should go, let go.
+// The built-in player behind --autoplay: it plays through the input layer, as a person would.
+// On a screen whose controller names a tap that moves on, it looks a moment and taps that
+// button; otherwise it plays the match's human side(s): press a unit, pull away, let go.
 #include <cstdint>
 #include <string>
 
@@ -16,11 +17,20 @@ public:
 
 private:
     enum class Phase { Waiting, Thinking, Pulling, Settling };
+    enum class TapPhase { Idle, Thinking, Holding };
+    struct ScreenTap {
+        TapPhase phase = TapPhase::Idle;
+        std::string target;  // the button's object name
+        Vec2 point{};
+        int countdown = 0;
+    };
     struct Plan {
         Vec3 unit;
         Vec3 pull;  // where the pointer ends up, behind the unit
         int frames = 0;
     };
+    // Drives a screen's main path; false when there is none and the match player may act.
+    bool driveScreen(InputState& state, const Scene& scene);
     void startThinking();
     bool planShot(const Scene& scene, const std::string& side);
     Vec2 screenPoint(const Scene& scene, Vec3 world) const;
@@ -30,6 +40,7 @@ private:
     int countdown_ = 0;
     int step_ = 0;
     Plan plan_;
+    ScreenTap tap_;
 };
 
 }  // namespace tarvenia

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "match/global_game_manager.h"
+#include "match/match_events.h"
 #include "match/match_state.h"
 #include "names/game_names.h"
 #include "platform/game.h"
@@ -131,8 +131,7 @@ void BallManager::onTriggerEnter(GameObject& other) {
     if (other.tag() == "playerGoalTrigger") scorer = side::kOpponent;
     if (!scorer) return;
     game().log().debug("Ball entered {}: goal for {}", other.name(), scorer);
-    if (auto* manager = gameController ? gameController->getBehaviour<GlobalGameManager>() : nullptr)
-        manager->managePostGoal(scorer, object());
+    if (MatchEvents* events = matchEventsOf(gameController)) events->managePostGoal(scorer, object());
 }
 
 void playerColliderManager::onContact(GameObject& other) {

@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "match/global_game_manager.h"
+#include "match/match_events.h"
+#include "match/match_shot.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "names/game_names.h"
@@ -56,11 +57,11 @@ Vec4 teamRatings(Game& game, const char* flagKey) {
     return TeamsManager::getTeamSettings(game.prefs().getInt(flagKey));
 }
 
-void countShot(MatchState& state, bool firstSide, float strength) {
-    bool shot = countsAsShot(strength);
-    int& counter = firstSide ? (shot ? state.playerShoots : state.playerPasses)
-                             : (shot ? state.opponentShoots : state.opponentPasses);
-    ++counter;
+// Against the computer every human shot is the first side's; two players shoot as their tags.
+std::string shooterSide(const MatchState& state, const std::string& tag) {
+    if (state.gameMode == kAgainstComputer) return side::kPlayer;
+    if (state.gameMode == kTwoPlayers) return tag;
+    return "";
 }
 
 }  // namespace
@@ -184,16 +185,11 @@ void playerController::onPointerUp() {
 
     std::optional<float> teamPower;
     if (sideOnTurn()) teamPower = teamRatings(game(), firstSide ? keys::playerFlag : keys::player2Flag).x;
-    ShotImpulse shot = humanShotImpulse(shootDirectionVector, pwr, teamPower);
-    if (PhysicsBody* body = object().body()) body->applyImpulse({shot.impulse.x, shot.impulse.y});
+    ShotImpulse impulse = humanShotImpulse(shootDirectionVector, pwr, teamPower);
     game().log().debug("Shot by {} ({}): impulse ({:.4f}, {:.4f}), strength {:.4f}", object().name(), tag,
-                       shot.impulse.x, shot.impulse.y, shot.strength);
-
-    if (state.gameMode != kAgainstComputer && state.gameMode != kTwoPlayers) return;
-    countShot(state, state.gameMode == kAgainstComputer || firstSide, shot.strength);
-    std::string shooter = state.gameMode == kAgainstComputer ? kFirstSideTag : tag;
-    if (auto* manager = gameController ? gameController->getBehaviour<GlobalGameManager>() : nullptr)
-        manager->managePostShoot(shooter, object());
+                       impulse.impulse.x, impulse.impulse.y, impulse.strength);
+    Shot shot{&object(), impulse.impulse, shooterSide(state, tag), &object()};
+    takeShot(game(), shot, matchEventsOf(gameController));
 }
 
 }  // namespace tarvenia

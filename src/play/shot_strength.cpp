@@ -12,7 +12,6 @@ constexpr float kMinimumPull = 0.75f;
 constexpr float kPowerPerFieldUnit = 12;
 constexpr float kStrongShot = 40;
 constexpr float kStrongShotReduction = 0.85f;
-constexpr float kShotThreshold = 24;
 
 constexpr float kFanPullScale = 0.5f;
 constexpr float kFanGrowth = 2.2f * 3;
@@ -39,8 +38,6 @@ ShotImpulse humanShotImpulse(Vec3 shootDirection, float pwr, std::optional<float
     if (impulse.length() >= kStrongShot) impulse *= kStrongShotReduction;
     return {impulse, impulse.length()};
 }
-
-bool countsAsShot(float strength) { return strength > kShotThreshold; }
 
 float aimRotationDegrees(Vec3 pull, Vec3 unitForward, Vec3 unitRight) {
     float fromForward = angleDegrees(pull, unitForward);

@@ -3,6 +3,7 @@
 // and the sizes and turn of the aim visuals drawn while pulling.
 #include <optional>
 
+#include "match/match_shot.h"
 #include "platform/math.h"
 
 namespace tarvenia {
@@ -23,9 +24,6 @@ float pullPower(float currentDistance, float maxDistance);
 // when the unit belongs to the side on turn (teamPowerRating is empty otherwise), then
 // reduced to 85 % when it reaches 40.
 ShotImpulse humanShotImpulse(Vec3 shootDirection, float pwr, std::optional<float> teamPowerRating);
-
-// Statistics: a strength above 24 is a shot, anything else a pass. Both sides count alike.
-bool countsAsShot(float strength);
 
 // Turn (about z, degrees) of the power fan and aim arrow for a pull vector, given the unit's
 // forward and right axes; with forward +y and right +x it is -atan2(pull.y, pull.x).

@@ -7,6 +7,7 @@
 #include "scenes/match_scene_parts.h"
 #include "teams/opponent_ai.h"
 #include "teams/player_ai.h"
+#include "teams/teams_manager.h"
 
 namespace tarvenia {
 
@@ -44,6 +45,7 @@ void buildMatchScene(Scene& scene, int league) {
     controller.addAudioSource();
     auto& manager = controller.addBehaviour<GlobalGameManager>();
     addSounds(scene, manager);
+    manager.teamSettings = TeamsManager::getTeamSettings;
 
     LeagueLook look = leagueLook(league);
     addField(scene, look);

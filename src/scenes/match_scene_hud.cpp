@@ -1,6 +1,7 @@
 #include "art/art_names.h"
 #include "match/game_summary_manager.h"
 #include "match/global_game_manager.h"
+#include "match/match_button_names.h"
 #include "scenes/match_scene_parts.h"
 
 namespace tarvenia::match_layout {
@@ -100,9 +101,9 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
     };
     for (int league = 1; league <= 5; ++league)
         m.continueTournamentBtnLeague[league - 1] =
-            button("ContinueTournamentBtnLeague_" + std::to_string(league), 7, art::kButtonPrimary, "Continue");
-    m.BntExtraTime = button("BtnExtraTime", -7, art::kButtonSecondary, "Extra time");
-    m.BtnPenalty = button("BtnPenalty", -7, art::kButtonDanger, "Penalties");
+            button(match_button::continueTournament(league), 7, art::kButtonPrimary, "Continue");
+    m.BntExtraTime = button(match_button::kExtraTime, -7, art::kButtonSecondary, "Extra time");
+    m.BtnPenalty = button(match_button::kPenalty, -7, art::kButtonDanger, "Penalties");
     m.bntRestart = button("RestartBtnSummary", 0, art::kButtonSecondary, "Restart");
     m.BntExtraTime->setActive(false);
     m.BtnPenalty->setActive(false);

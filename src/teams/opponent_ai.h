@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "match/match_events.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 
 namespace tarvenia {
 
-class OpponentAI : public Behaviour {
+class OpponentAI : public Behaviour, public SidePlacement {
 public:
     std::vector<std::string> availableFlags;
     std::vector<GameObject*> myTeam;
@@ -26,6 +27,11 @@ public:
 
     void changeFormation(int formationIndex, float speed);
     void goToPosition(const std::vector<GameObject*>& units, Vec3 pos, float speed);
+
+    // The match's requests; the computer has one side, whatever the tag.
+    void glideIntoFormation(const std::string& side, int formationIndex, float speed) override;
+    void glideOntoSpot(const std::string& side, Vec3 spot, float speed) override;
+    int formationCount() const override;
 
 private:
     Task shoot();

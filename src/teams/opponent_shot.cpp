@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "match/global_game_manager.h"
+#include "match/match_events.h"
+#include "match/match_shot.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "names/game_names.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 #include "teams/opponent_ai.h"
 #include "teams/opponent_aim.h"
 #include "teams/teams_manager.h"
@@ -21,8 +21,6 @@ constexpr const char* kShooterSide = side::kOpponent;
 constexpr double kThinkingTime = 1.0;
 constexpr float kPenaltyExtraWaitMin = 2.5f;
 constexpr float kPenaltyExtraWaitMax = 5.0f;
-// A flick stronger than this counts as a shot, otherwise as a pass.
-constexpr float kShotStrength = 24;
 
 // The nearest unit behind the ball, or any unit when none stands behind it.
 GameObject* chooseShooter(Game& game, const std::vector<GameObject*>& team, Vec3 ball) {
@@ -44,13 +42,6 @@ Vec3 penaltyAimPoint(Game& game, Vec3 ball, float unitSize) {
 float computerPowerRating(Game& game) {
     int teamId = game.prefs().getInt(keys::player2Flag, keys::defaultPlayer2Flag);
     return TeamsManager::getTeamSettings(teamId).x;
-}
-
-void countShot(MatchState& match, float strength) {
-    if (strength > kShotStrength)
-        ++match.opponentShoots;
-    else
-        ++match.opponentPasses;
 }
 
 }  // namespace
@@ -79,14 +70,7 @@ Task OpponentAI::shoot() {
     directionToTarget = aimPoint - shooter;
     Vec3 impulse = match.isPenaltyKick ? penaltyKickImpulse(directionToTarget, shootPower)
                                        : computerShotImpulse(directionToTarget, computerPowerRating(g), shootPower);
-    if (PhysicsBody* body = bestShooter->body()) body->applyImpulse({impulse.x, impulse.y});
-
-    float strength = impulse.length();
-    g.log().info("{} shot the ball with a power of {}", bestShooter->name(), strength);
-    countShot(match, strength);
-
-    if (auto* manager = gameController->getBehaviour<GlobalGameManager>())
-        manager->managePostShoot(kShooterSide, object());
+    takeShot(g, Shot{bestShooter, impulse, kShooterSide, &object()}, matchEventsOf(gameController));
 }
 
 }  // namespace tarvenia

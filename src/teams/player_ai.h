@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "match/match_events.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 
 namespace tarvenia {
 
-class PlayerAI : public Behaviour {
+class PlayerAI : public Behaviour, public SidePlacement {
 public:
     std::vector<std::string> availableFlags;  // picture names by team id
     std::vector<GameObject*> playerTeam;
@@ -25,6 +26,11 @@ public:
     void changeFormation(const std::vector<GameObject*>& team, int formationIndex, float speed, int dir);
     // Glides the first unit of `units` to `pos` (x and y).
     void goToPosition(const std::vector<GameObject*>& units, Vec3 pos, float speed);
+
+    // The match's requests: "Player" glides the first side, "Player_2" the second, mirrored.
+    void glideIntoFormation(const std::string& side, int formationIndex, float speed) override;
+    void glideOntoSpot(const std::string& side, Vec3 spot, float speed) override;
+    int formationCount() const override;
 };
 
 // The glide of a whole side, shared by both placement controllers.

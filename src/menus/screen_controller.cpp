@@ -1,0 +1,24 @@
+#include "menus/screen_controller.h"
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+
+namespace tarvenia {
+
+std::vector<const ScreenController*> screenControllers(const Scene& scene) {
+    std::vector<const ScreenController*> found;
+    for (const GameObject* object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& behaviour : object->behaviours())
+            if (auto* controller = dynamic_cast<const ScreenController*>(behaviour.get())) found.push_back(controller);
+    }
+    return found;
+}
+
+std::optional<std::string> mainPathOf(const Scene& scene) {
+    for (const ScreenController* controller : screenControllers(scene))
+        if (auto path = controller->mainPath()) return path;
+    return std::nullopt;
+}
+
+}  // namespace tarvenia

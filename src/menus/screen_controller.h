@@ -1,0 +1,39 @@
+#pragma once
+// What every tap-routing screen controller tells the rest of the game: the button names of its
+// tap table (so a test can check that each one stands in the scene) and the tap a player would
+// take now to move on (so the built-in player can drive any screen).
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "menus/tap_routing.h"
+#include "platform/scene.h"
+
+namespace tarvenia {
+
+class ScreenController {
+public:
+    // The object names of the screen's tap table, in the table's order.
+    virtual std::vector<std::string> tapButtonNames() const = 0;
+    // The name of the button to tap now to move on, or nothing while there is none.
+    virtual std::optional<std::string> mainPath() const = 0;
+
+protected:
+    ~ScreenController() = default;
+};
+
+template <class Controller, std::size_t N>
+std::vector<std::string> rowNames(const TapRow<Controller> (&rows)[N]) {
+    std::vector<std::string> names;
+    for (const TapRow<Controller>& row : rows) names.emplace_back(row.name);
+    return names;
+}
+
+// The screen controllers of the scene's active objects, in creation order.
+std::vector<const ScreenController*> screenControllers(const Scene& scene);
+
+// The first main path the scene's active screen controllers offer, if any.
+std::optional<std::string> mainPathOf(const Scene& scene);
+
+}  // namespace tarvenia

@@ -1,0 +1,122 @@
+// The built-in player on screens: it taps the button a screen's controller names as the way
+// on, through the input layer, and leaves the match to its shots while there is none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "menus/screen_controller.h"
+#include "support/match_scenario.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+// A lobby whose one routed button, "Go", loads the scene "Next"; its main path is that button
+// while `offerGo` holds.
+class LobbyScreen : public Behaviour, public ScreenController {
+public:
+    bool offerGo = true;
+    int taps = 0;
+
+    void update() override;
+    std::vector<std::string> tapButtonNames() const override;
+    std::optional<std::string> mainPath() const override {
+        return offerGo ? std::optional<std::string>("Go") : std::nullopt;
+    }
+};
+
+Task go(LobbyScreen& screen, GameObject&) {
+    ++screen.taps;
+    screen.game().loadScene("Next");
+    return {};
+}
+
+constexpr TapRow<LobbyScreen> kLobbyRows[] = {{"Go", go}};
+
+void LobbyScreen::update() { startTask(routeTap(*this, kLobbyRows)); }
+std::vector<std::string> LobbyScreen::tapButtonNames() const { return rowNames(kLobbyRows); }
+
+void buildLobby(Scene& scene) {
+    scene.camera().orthographic = true;
+    scene.camera().position = {0, 0, -10};
+    GameObject& go = scene.create("Go");
+    go.setLocalPosition({4, -2, 0});
+    go.setLocalScale({2, 1, 0.5f});
+    go.addCollider();
+    scene.create("Lobby").addBehaviour<LobbyScreen>();
+}
+
+struct LobbyRun {
+    explicit LobbyRun(std::uint64_t seed = 1) : s(options(seed)) {
+        s.addScene("Lobby", buildLobby);
+        s.addScene("Next", [](Scene&) {});
+        s.start("Lobby");
+    }
+    static ScenarioOptions options(std::uint64_t seed) {
+        ScenarioOptions o = withoutGameScenes();
+        o.seed = seed;
+        o.autoplay = true;
+        return o;
+    }
+    LobbyScreen& lobby() { return *s.object("Lobby").getBehaviour<LobbyScreen>(); }
+    // Frames until the lobby is left, or -1.
+    int framesToLeave(int limit) {
+        for (int f = 1; f <= limit; ++f) {
+            s.frames(1);
+            if (s.scene().name() == "Next") return f;
+        }
+        return -1;
+    }
+    Scenario s;
+};
+
+TEST(AutoPlayerOnScreens, TapsTheMainPathAfterAMomentAndTheSceneMovesOn) {
+    LobbyRun run;
+    int frames = run.framesToLeave(180);
+    ASSERT_GT(frames, 0) << "the lobby was never left";
+    // A person looks first and lifts the finger a few frames after pressing: never at once.
+    EXPECT_GT(frames, 10);
+    EXPECT_TRUE(run.s.logged("Scene \"Next\" loaded"));
+}
+
+TEST(AutoPlayerOnScreens, TheThinkingTimeComesFromTheSeed) {
+    int first = LobbyRun(1).framesToLeave(180);
+    EXPECT_EQ(LobbyRun(1).framesToLeave(180), first);
+    std::vector<int> others;
+    for (std::uint64_t seed : {2, 3, 4, 5}) others.push_back(LobbyRun(seed).framesToLeave(180));
+    EXPECT_NE(std::count(others.begin(), others.end(), first), int(others.size()));
+}
+
+TEST(AutoPlayerOnScreens, NoMainPathNoTap) {
+    LobbyRun run;
+    run.lobby().offerGo = false;
+    run.s.frames(300);
+    EXPECT_EQ(run.s.scene().name(), "Lobby");
+    EXPECT_EQ(run.lobby().taps, 0);
+}
+
+// At the end of a lost tournament match the continue button is the way on: the built-in
+// player taps it and the match is left for the bracket.
+TEST(AutoPlayerOnScreens, LeavesAFinishedTournamentMatchByItsContinueButton) {
+    ScenarioOptions o = matchOptions({{"IsTournament", 2}, {"TournamentType", 2}, {"GameMode", 0}});
+    o.autoplay = true;
+    MatchScenario m(o);
+    m.load(2);
+    m.s.frames(1);
+    EXPECT_EQ(m.manager().mainPath(), std::nullopt);  // nothing moves on during play
+    m.quietComputer();
+    m.finishAt(0, 3);
+    EXPECT_EQ(m.manager().mainPath(), "ContinueTournamentBtnLeague_2");
+    m.s.seconds(3);
+    EXPECT_EQ(m.s.prefs().getInt("khsertlmatch_2", -1), 1);
+    EXPECT_TRUE(m.s.logged("Scene \"TournamentLeague_2\" does not exist"));
+    EXPECT_EQ(m.manager().mainPath(), std::nullopt);  // the panel takes no second tap
+}
+
+}  // namespace
+}  // namespace tarvenia
