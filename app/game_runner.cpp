@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <spdlog/sinks/stdout_sinks.h>
@@ -33,6 +34,7 @@ namespace tarvenia {
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;  // a stalled window must not fling the physics
+constexpr std::size_t kUnsavedKeysNamed = 8;  // the rest of a long list is only counted
 
 std::shared_ptr<spdlog::logger> makeLogger(const std::string& level) {
     auto log = std::make_shared<spdlog::logger>("tarvenia", std::make_shared<spdlog::sinks::stderr_sink_mt>());
@@ -42,8 +44,9 @@ std::shared_ptr<spdlog::logger> makeLogger(const std::string& level) {
     return log;
 }
 
-void applyPrefOverrides(Prefs& prefs, const std::vector<PrefOverride>& overrides) {
+void applyPrefOverrides(Prefs& prefs, const std::vector<PrefOverride>& overrides, spdlog::logger& log) {
     for (const auto& p : overrides) {
+        if (!p.warning.empty()) log.warn("{}", p.warning);
         if (p.isInteger)
             prefs.setInt(p.key, p.intValue);
         else
@@ -66,6 +69,18 @@ void runWindowed(Game& game, const Options& options) {
         last = now;
         game.frame(std::min(dt, kLongestFrame));
     }
+}
+
+// The keys a failing store could not save, the first few by name.
+std::string describeKeys(const std::set<std::string>& keys) {
+    std::string text;
+    std::size_t named = 0;
+    for (const std::string& key : keys) {
+        if (named++ == kUnsavedKeysNamed) break;
+        text += (text.empty() ? "\"" : ", \"") + key + "\"";
+    }
+    if (keys.size() > kUnsavedKeysNamed) text += fmt::format(" and {} more", keys.size() - kUnsavedKeysNamed);
+    return text;
 }
 
 // Built-in values, then the environment, then the command line, which wins.
@@ -114,7 +129,7 @@ int runGame(const Options& options) {
     }
 
     GameServices services;
-    services.prefs = std::make_unique<Prefs>(std::move(backend));
+    services.prefs = std::make_unique<Prefs>(std::move(backend), log.get());
     services.physics = [] { return makeBox2dWorld(); };
     services.push = std::make_unique<DesktopPush>(*log);
     services.shell = std::make_unique<DesktopShell>(*log);
@@ -157,7 +172,7 @@ int runGame(const Options& options) {
     if (desktopAds) desktopAds->attach(game);
     if (desktopConsent) desktopConsent->attach(game);
     registerGameScenes(game.catalog());
-    applyPrefOverrides(game.prefs(), options.prefs);
+    applyPrefOverrides(game.prefs(), options.prefs, *log);
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
     if (!game.start(first)) return 2;
@@ -167,9 +182,9 @@ int runGame(const Options& options) {
         runWindowed(game, options);
 
     int exitCode = 0;
-    game.prefs().commit();
-    if (game.prefs().hasPending()) {
-        log->error("The last preference changes could not be saved and are lost");
+    if (!game.prefs().flush()) {
+        log->error("The last preference changes could not be saved and are lost: {}",
+                   describeKeys(game.prefs().unsavedKeys()));
         exitCode = 1;
     }
     if (options.dump && !writeDump(game, *options.dump)) exitCode = 1;

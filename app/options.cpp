@@ -1,20 +1,64 @@
 #include "options.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 
 namespace tarvenia {
 
+namespace {
+constexpr std::string_view kBlank = " \t\r\n\v\f";
+constexpr const char* kExitCodes =
+    "Exit codes: 0 the run ended normally, 1 the game failed (data folder, window, saving), 2 a usage error "
+    "(bad option, value, input script or scene name).";
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlank);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+// "+1", "1.0", " 1", "1e3", "99999999999": what a player means as a number but is not a plain one.
+bool looksNumeric(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.find_first_of("0123456789") == std::string_view::npos) return false;
+    double ignored = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ignored);
+    return end == text.data() + text.size() && ec != std::errc::invalid_argument;
+}
+
+bool isPlainInteger(std::string_view text, int& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+}
+
+std::string stringWarning(const PrefOverride& p) {
+    std::int64_t wide = 0;
+    auto [end, ec] = std::from_chars(p.value.data(), p.value.data() + p.value.size(), wide);
+    const bool plainDigits = end == p.value.data() + p.value.size() && !p.value.empty() &&
+                             (ec == std::errc::result_out_of_range || ec == std::errc{});
+    if (plainDigits)
+        return fmt::format("--pref {}: {} is outside the 32-bit integer range, so it is stored as a string", p.key,
+                           p.value);
+    return fmt::format("--pref {}: \"{}\" is not a plain 32-bit integer, so it is stored as a string", p.key,
+                       p.value);
+}
+}  // namespace
+
 std::optional<PrefOverride> parsePrefOverride(const std::string& text) {
     auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0) return std::nullopt;
-    PrefOverride p{text.substr(0, eq), text.substr(eq + 1)};
-    const char* first = p.value.data();
-    const char* last = first + p.value.size();
-    auto [end, ec] = std::from_chars(first, last, p.intValue);
-    p.isInteger = !p.value.empty() && ec == std::errc{} && end == last;
+    PrefOverride p;
+    p.key = text.substr(0, eq);
+    p.value = text.substr(eq + 1);
+    p.isInteger = isPlainInteger(p.value, p.intValue);
+    if (!p.isInteger && looksNumeric(p.value)) p.warning = stringWarning(p);
     return p;
 }
 
@@ -39,6 +83,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     ParsedOptions result;
     Options& o = result.options;
     CLI::App app{"Tarvenia Soccer: turn-based flick soccer on a table seen from above."};
+    app.footer(kExitCodes);
     app.set_version_flag("--version", std::string("tarvenia-soccer ") + TARVENIA_VERSION);
     std::vector<std::string> prefTexts, settingTexts;
     app.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames, as fast as possible");
@@ -60,7 +105,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        result.exitCode = e.get_exit_code();
+        result.exitCode = e.get_exit_code() == 0 ? 0 : kUsageErrorExitCode;
         result.message = e.get_exit_code() == 0 ? app.help() : std::string(e.what());
         if (dynamic_cast<const CLI::CallForVersion*>(&e)) result.message = e.what();
         return result;
@@ -68,7 +113,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     for (const auto& text : prefTexts) {
         auto p = parsePrefOverride(text);
         if (!p) {
-            result.exitCode = 2;
+            result.exitCode = kUsageErrorExitCode;
             result.message = "--pref needs KEY=VALUE, got \"" + text + "\"";
             return result;
         }
@@ -77,7 +122,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     for (const auto& text : settingTexts) {
         auto eq = text.find('=');
         if (eq == std::string::npos || eq == 0) {
-            result.exitCode = 2;
+            result.exitCode = kUsageErrorExitCode;
             result.message = "--set needs NAME=VALUE, got \"" + text + "\"";
             return result;
         }

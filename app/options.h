@@ -13,6 +13,8 @@ struct PrefOverride {
     std::string value;
     bool isInteger = false;
     int intValue = 0;
+    // Set when VALUE looks like a number but is kept as a string; says why, naming the key.
+    std::string warning;
 };
 
 struct Options {
@@ -32,6 +34,9 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
 };
 
+// The exit code of every command-line mistake.
+inline constexpr int kUsageErrorExitCode = 2;
+
 struct ParsedOptions {
     Options options;
     // Set when the program should stop at once (help, version or an error), with this exit code.
@@ -40,7 +45,8 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(int argc, const char* const* argv);
-// "KEY=VALUE": integer when VALUE is a whole 32-bit number, else string; empty when malformed.
+// "KEY=VALUE": integer when VALUE is a plain decimal 32-bit number ("-12", "7"), else a string;
+// a string that looks numeric ("+1", "1.0", " 1", "99999999999") carries a warning. Empty when malformed.
 std::optional<PrefOverride> parsePrefOverride(const std::string& text);
 
 }  // namespace tarvenia

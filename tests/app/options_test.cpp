@@ -39,5 +39,58 @@ TEST(Options, FrameCountsAndSeedsAreWholeNumbersInRange) {
     }
 }
 
+// What --pref stores is said plainly: whole 32-bit numbers are integers, anything else a string,
+// with a warning naming the key when the string looks like a number the player meant.
+TEST(Options, PrefValuesAreIntegersOnlyWhenPlainAndInRange) {
+    struct Case {
+        std::string text;
+        bool isInteger;
+        int intValue;
+        std::string warning;  // a part of it; empty: no warning
+    };
+    const Case cases[] = {
+        {"GameTime=1", true, 1, ""},
+        {"Money=-2147483648", true, -2147483648, ""},
+        {"Money=2147483647", true, 2147483647, ""},
+        {"GameTime=+1", false, 0, "--pref GameTime: \"+1\" is not a plain 32-bit integer"},
+        {"GameTime=1.0", false, 0, "\"1.0\" is not a plain 32-bit integer"},
+        {"GameTime= 1", false, 0, "\" 1\" is not a plain 32-bit integer"},
+        {"GameTime=1e3", false, 0, "not a plain 32-bit integer"},
+        {"Money=2147483648", false, 0, "--pref Money: 2147483648 is outside the 32-bit integer range"},
+        {"Money=-99999999999", false, 0, "outside the 32-bit integer range"},
+        {"Player1Name=Ana", false, 0, ""},
+        {"Player1Name=", false, 0, ""},
+        {"Player1Name=-", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto p = parsePrefOverride(c.text);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->isInteger, c.isInteger);
+        if (c.isInteger) EXPECT_EQ(p->intValue, c.intValue);
+        if (c.warning.empty())
+            EXPECT_EQ(p->warning, "");
+        else
+            EXPECT_NE(p->warning.find(c.warning), std::string::npos) << p->warning;
+    }
+}
+
+// Every mistake on the command line ends the same documented way.
+TEST(Options, UsageErrorsExitWithTwo) {
+    const std::vector<std::string> mistakes[] = {
+        {"--no-such-option"}, {"--log-level", "loud"}, {"--scene"}, {"--frames", "0"},
+        {"--pref", "NoEquals"}, {"--set", "=x"},       {"stray-word"},
+    };
+    for (const auto& args : mistakes) {
+        SCOPED_TRACE(args[0]);
+        ParsedOptions parsed = parse(args);
+        ASSERT_TRUE(parsed.exitCode);
+        EXPECT_EQ(*parsed.exitCode, 2) << parsed.message;
+    }
+    ParsedOptions help = parse({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.message.find("2 a usage error"), std::string::npos) << help.message;
+}
+
 }  // namespace
 }  // namespace tarvenia

@@ -24,66 +24,13 @@
 
 #include "platform/data_dir.h"
 #include "platform/prefs.h"
+#include "platform/sqlite_prefs_fixture.h"
 
 namespace tarvenia {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs SQL on the store's file behind the backend's back, as a user with a database tool would.
-void editStore(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
-
-unsigned modeOf(const fs::path& file) {
-    struct stat info {};
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info.st_mode & 0777;
-}
-
-class SqlitePrefs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/sqlite-prefs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    std::unique_ptr<SqlitePrefsBackend> open(const fs::path& dir) {
-        std::string error;
-        auto store = SqlitePrefsBackend::open(dir, *log_, error);
-        EXPECT_TRUE(store) << error;
-        return store;
-    }
-    std::unique_ptr<SqlitePrefsBackend> open() { return open(dataDir()); }
-    std::map<std::string, PrefValue> reopenAndLoad(const fs::path& dir) {
-        auto store = open(dir);
-        return store ? store->loadAll() : std::map<std::string, PrefValue>{};
-    }
-    fs::path dataDir() const { return root_ / "share" / "tarvenia-soccer"; }
-    fs::path storeFile() const { return dataDir() / SqlitePrefsBackend::kFileName; }
-    std::string logText() const { return logLines_.str(); }
-
-    fs::path root_;
-    std::ostringstream logLines_;
-    std::shared_ptr<spdlog::logger> log_ =
-        std::make_shared<spdlog::logger>("prefs-test", std::make_shared<spdlog::sinks::ostream_sink_st>(logLines_));
-};
+using namespace prefs_test;
 
 TEST_F(SqlitePrefs, ValuesSurviveReopenWithTypeReplacementAndDeletes) {
     const std::string awkwardKey = "it's\"; DROP TABLE prefs; --";
@@ -127,7 +74,7 @@ TEST_F(SqlitePrefs, CreatesTheDataDirAndKeepsItsFilesPrivate) {
     ::umask(previousUmask);
     ASSERT_TRUE(store);
     EXPECT_TRUE(fs::is_directory(dataDir()));
-    ASSERT_TRUE(store->commit({{"GameTime", PrefValue{1}}}));
+    ASSERT_TRUE(save(*store, {{"GameTime", PrefValue{1}}}));
     for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(modeOf(storeFile().string() + suffix), 0600u) << suffix;
 
     // A file left readable by others (an older build, a copy) is made private again.
@@ -159,7 +106,7 @@ TEST_F(SqlitePrefs, AStoreWeMayNotOpenIsRefusedNotMovedAside) {
     {
         auto store = open();
         ASSERT_TRUE(store);
-        ASSERT_TRUE(store->commit({{"PlayerMoney", PrefValue{777}}}));
+        ASSERT_TRUE(save(*store, {{"PlayerMoney", PrefValue{777}}}));
     }
     bool asRoot = ::geteuid() == 0;
     for (const fs::path& dir : {root_, root_ / "share", dataDir()})
@@ -189,7 +136,7 @@ TEST_F(SqlitePrefs, AStoreWeMayNotOpenIsRefusedNotMovedAside) {
 void writeManyKeys(SqlitePrefsBackend& store) {
     std::vector<PrefChange> changes;
     for (int i = 0; i < 400; ++i) changes.push_back({"Key" + std::to_string(i), PrefValue{std::string(100, 'v')}});
-    ASSERT_TRUE(store.commit(changes));
+    ASSERT_TRUE(save(store, changes));
 }
 
 // Scribbles over the pages after the first, where the table's rows live.
@@ -222,15 +169,13 @@ TEST_F(SqlitePrefs, DamagedFileIsMovedAsideAndAFreshStoreBegins) {
              realStore(file);
              fs::resize_file(file, fs::file_size(file) / 2);
          }},
-        {"foreign table", [](const fs::path& file) { editStore(file, "CREATE TABLE prefs (something_else BLOB)"); }},
-        {"directory in the way", [](const fs::path& file) { fs::create_directory(file); }},
         {"overwritten pages beside a leftover WAL",
          [&](const fs::path& file) {
              realStore(file);
              const fs::path wal = file.string() + "-wal", kept = file.string() + ".kept-wal";
              {
                  auto store = open(file.parent_path());
-                 ASSERT_TRUE(store && store->commit({{"Key7", PrefValue{7}}}));
+                 ASSERT_TRUE(store && save(*store, {{"Key7", PrefValue{7}}}));
                  fs::copy_file(wal, kept);
              }
              overwritePages(file);
@@ -251,7 +196,7 @@ TEST_F(SqlitePrefs, DamagedFileIsMovedAsideAndAFreshStoreBegins) {
         auto store = open(dir);
         ASSERT_TRUE(store);
         EXPECT_TRUE(store->loadAll().empty());
-        ASSERT_TRUE(store->commit({{"PlayerMoney", PrefValue{10}}}));
+        ASSERT_TRUE(save(*store, {{"PlayerMoney", PrefValue{10}}}));
         store.reset();
 
         std::vector<fs::path> asides;
@@ -275,7 +220,7 @@ TEST_F(SqlitePrefs, DamagedFileIsMovedAsideAndAFreshStoreBegins) {
 
 TEST_F(SqlitePrefs, SkipsStoredValuesOfUnexpectedTypeOrRange) {
     auto store = open();
-    ASSERT_TRUE(store && store->commit({{"Good", PrefValue{1}}, {"GoodText", PrefValue{std::string("yes")}}}));
+    ASSERT_TRUE(store && save(*store, {{"Good", PrefValue{1}}, {"GoodText", PrefValue{std::string("yes")}}}));
     store.reset();
     editStore(storeFile(),
               "INSERT INTO prefs (key, type, int_value, text_value) VALUES "
@@ -289,25 +234,31 @@ TEST_F(SqlitePrefs, SkipsStoredValuesOfUnexpectedTypeOrRange) {
         EXPECT_NE(logText().find(skipped), std::string::npos) << skipped;
 }
 
-TEST_F(SqlitePrefs, AFailedCommitChangesNothing) {
+TEST_F(SqlitePrefs, ARefusedValueFailsAloneAndALockFailsTheWholeBatch) {
     auto store = open();
-    ASSERT_TRUE(store->commit({{"A", PrefValue{0}}}));
+    ASSERT_TRUE(save(*store, {{"A", PrefValue{0}}}));
     editStore(storeFile(),
               "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Refused' "
               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_FALSE(store->commit({{"A", PrefValue{1}}, {"B", PrefValue{std::string("b")}}, {"Refused", PrefValue{1}}}));
-    EXPECT_NE(logText().find("refused"), std::string::npos) << logText();
-    EXPECT_EQ(store->loadAll(), (std::map<std::string, PrefValue>{{"A", 0}}));
+    CommitOutcome outcome =
+        save(*store, {{"A", PrefValue{1}}, {"Refused", PrefValue{1}}, {"B", PrefValue{std::string("b")}}});
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.refused, std::vector<std::string>{"Refused"});
+    EXPECT_NE(outcome.why.find("refused"), std::string::npos) << outcome.why;
+    EXPECT_EQ(store->loadAll(), (std::map<std::string, PrefValue>{{"A", 1}, {"B", std::string("b")}}));
 
     // Another process holding the write lock makes the commit fail, not hang; it works once released.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(storeFile().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_FALSE(store->commit({{"A", PrefValue{2}}}));
+    outcome = save(*store, {{"A", PrefValue{2}}, {"C", PrefValue{3}}});
+    EXPECT_FALSE(outcome.written);
+    EXPECT_NE(outcome.why.find("locked"), std::string::npos) << outcome.why;
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(store->commit({{"A", PrefValue{2}}}));
-    EXPECT_EQ(store->loadAll(), (std::map<std::string, PrefValue>{{"A", 2}}));
+    EXPECT_EQ(store->loadAll(), (std::map<std::string, PrefValue>{{"A", 1}, {"B", std::string("b")}}));
+    EXPECT_TRUE(save(*store, {{"A", PrefValue{2}}}));
+    EXPECT_EQ(std::get<std::int32_t>(store->loadAll().at("A")), 2);
 }
 
 constexpr int kFrameKeys = 20;
@@ -330,7 +281,7 @@ std::string frameKey(int i) { return "Frame" + std::to_string(i); }
         ++frame;
         std::vector<PrefChange> changes;
         for (int i = 0; i < kFrameKeys; ++i) changes.push_back({frameKey(i), PrefValue{frame}});
-        if (store->commit(changes) && ::write(reportFd, &frame, sizeof frame) != sizeof frame) _exit(3);
+        if (save(*store, changes) && ::write(reportFd, &frame, sizeof frame) != sizeof frame) _exit(3);
     }
     _exit(0);
 }

@@ -1,14 +1,11 @@
 #include "platform/sqlite/sqlite_prefs.h"
 
-#include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -16,12 +13,8 @@
 namespace tarvenia {
 
 namespace {
-// A second instance holding the write lock for a moment should not fail a frame's commit.
-constexpr int kBusyTimeoutMs = 250;
-// The database and the files next to it that SQLite keeps in WAL mode.
-constexpr std::string_view kStoreFileSuffixes[] = {"", "-wal", "-shm"};
-// The player's progress is theirs alone.
-constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
+// Never wait for another process's write lock during play; at quit, a moment.
+constexpr int kQuitPatienceMs = 1000;
 // How a row records which of its two value columns holds the value.
 constexpr std::string_view kIntType = "int";
 constexpr std::string_view kStringType = "string";
@@ -35,11 +28,6 @@ constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 
 namespace fs = std::filesystem;
 
-fs::path withSuffix(const fs::path& file, std::string_view suffix) {
-    return fs::path(file.string() + std::string(suffix));
-}
-
-// True when anything, even a dangling link, occupies the path.
 // A store we may not read and write is somebody else's, not a damaged one: leave it be.
 bool accessDenied(const fs::path& path) {
     if (::access(path.c_str(), R_OK | W_OK) == 0) return false;
@@ -69,31 +57,17 @@ bool ensureWritableDir(const fs::path& dir, std::string& error) {
     return true;
 }
 
-// Creating the file ourselves with owner-only permissions means SQLite's -wal and -shm files,
-// which copy the database's mode, start private too.
-bool createPrivateFile(const fs::path& file, std::string& why) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kPrivateMode);
-    const bool ok = fd >= 0 && ::fchmod(fd, kPrivateMode) == 0;
-    if (!ok) why = std::strerror(errno);
-    if (fd >= 0) ::close(fd);
-    return ok;
+// Only SQLite's own verdict on the file's content justifies moving it aside; a busy lock, a full
+// disk, an I/O fault or something odd at a companion's path would throw good data away.
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Codes that say the file's content (or the thing at its path) is unusable, as opposed to a
-// busy lock, a full disk or an I/O fault, where moving the file aside would throw good data away.
-bool isDamage(int code) {
-    switch (code & 0xff) {
-        case SQLITE_ERROR:
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_SCHEMA:
-        case SQLITE_MISMATCH:
-            return true;
-        default:
-            return false;
-    }
+// A value the store will not take (a trigger, a size limit); the transaction itself goes on.
+bool isRefusal(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CONSTRAINT || primary == SQLITE_TOOBIG || primary == SQLITE_MISMATCH;
 }
 
 void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -125,14 +99,18 @@ void SqlitePrefsBackend::DbCloser::operator()(sqlite3* db) const { sqlite3_close
 
 void SqlitePrefsBackend::StmtFinalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, spdlog::logger& log) : file_(std::move(file)), log_(log) {}
+SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, spdlog::logger& log, std::unique_ptr<StoreLock> lock)
+    : file_(std::move(file)), log_(log), lock_(std::move(lock)) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() { closeFile(); }
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::open(const fs::path& dataDir, spdlog::logger& log,
                                                              std::string& error) {
     if (!ensureWritableDir(dataDir, error)) return nullptr;
-    std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(dataDir / kFileName, log));
+    const fs::path file = dataDir / kFileName;
+    auto lock = StoreLock::acquire(file, error);
+    if (!lock) return nullptr;
+    std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(file, log, std::move(lock)));
     std::string why;
     OpenFailure failure = store->openFile(why);
     if (failure == OpenFailure::Damaged) {
@@ -141,33 +119,45 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::open(const fs::path& dat
         failure = store->openFile(why);
     }
     if (failure != OpenFailure::None) {
-        error = fmt::format("cannot open the preference store {}: {}", store->file_.string(), why);
+        error = fmt::format("cannot open the preference store {}: {}; every file is left as it was",
+                            store->file_.string(), why);
         return nullptr;
     }
     return store;
 }
 
 SqlitePrefsBackend::OpenFailure SqlitePrefsBackend::openFile(std::string& why) {
+    if (why = checkStorePaths(file_); !why.empty()) return OpenFailure::Environment;
     const bool existed = pathExists(file_);
     if (existed && accessDenied(file_)) {
         why = std::string("no permission to read and write it (") + std::strerror(errno) + ")";
         return OpenFailure::Environment;
     }
-    restrictFileModes();
-    if (!createPrivateFile(file_, why)) return existed ? OpenFailure::Damaged : OpenFailure::Environment;
+    reportEmptyStore(existed);
+    restrictStoreModes(file_, log_);
+    // Created by us, owner-only: SQLite's -wal and -shm files copy the database's mode.
+    if (!createPrivateFile(file_, why)) return OpenFailure::Environment;
 
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) return classify(rc, why);
-    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     // Closing would fold a leftover -wal into the file; a damaged one must be moved aside untouched.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (OpenFailure result = checkIntegrity(why); result != OpenFailure::None) return result;
     if (OpenFailure result = prepareStatements(why); result != OpenFailure::None) return result;
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    restrictFileModes();
+    restrictStoreModes(file_, log_);
     return OpenFailure::None;
+}
+
+// A store that earlier runs wrote does not become empty by itself: say so, once (it is filled now).
+void SqlitePrefsBackend::reportEmptyStore(bool existed) const {
+    std::error_code ec;
+    if (existed && lock_->foundEarlierRun() && fs::file_size(file_, ec) == 0 && !ec)
+        log_.warn("the preference store {} was found empty (0 bytes) although earlier runs wrote it; "
+                  "starting with no saved progress",
+                  file_.string());
 }
 
 int SqlitePrefsBackend::prepare(sqlite3* db, const char* sql, Stmt& into) {
@@ -195,7 +185,7 @@ SqlitePrefsBackend::OpenFailure SqlitePrefsBackend::checkIntegrity(std::string& 
 }
 
 // Readies the statements used for the life of the store, then switches to WAL. A table of another
-// shape fails to prepare before WAL mode rewrites the header, so a file moved aside is as it was found.
+// shape fails to prepare before WAL mode rewrites the header, so the file stays as it was found.
 SqlitePrefsBackend::OpenFailure SqlitePrefsBackend::prepareStatements(std::string& why) {
     sqlite3* db = db_.get();
     if (int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr); rc != SQLITE_OK) return classify(rc, why);
@@ -203,8 +193,13 @@ SqlitePrefsBackend::OpenFailure SqlitePrefsBackend::prepareStatements(std::strin
         {kSelectAll, &selectAll_},    {kUpsert, &upsert_},  {kErase, &erase_},
         {"BEGIN IMMEDIATE", &begin_}, {"COMMIT", &commit_}, {"ROLLBACK", &rollback_},
     };
-    for (const auto& [sql, into] : statements)
-        if (int rc = prepare(db, sql, *into); rc != SQLITE_OK) return classify(rc, why);
+    for (const auto& [sql, into] : statements) {
+        if (int rc = prepare(db, sql, *into); rc != SQLITE_OK) {
+            const OpenFailure failure = classify(rc, why);
+            why = "it holds a prefs table of another shape (" + why + ")";
+            return failure;
+        }
+    }
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
         if (int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) return classify(rc, why);
     return OpenFailure::None;
@@ -216,7 +211,7 @@ void SqlitePrefsBackend::closeFile() {
 }
 
 bool SqlitePrefsBackend::moveAside(const std::string& why, std::string& error) {
-    const fs::path aside = withSuffix(file_, ".damaged-" + std::to_string(std::time(nullptr)));
+    const fs::path aside = freeAsideName(file_);
     // A stale -wal left beside a fresh database would be replayed into it, so it must go too.
     std::error_code ec;
     for (std::string_view suffix : kStoreFileSuffixes) {
@@ -231,16 +226,6 @@ bool SqlitePrefsBackend::moveAside(const std::string& why, std::string& error) {
     log_.warn("the preference store {} was damaged ({}); moved it to {} and started a fresh store", file_.string(), why,
               aside.string());
     return true;
-}
-
-void SqlitePrefsBackend::restrictFileModes() const {
-    for (std::string_view suffix : kStoreFileSuffixes) {
-        const fs::path path = withSuffix(file_, suffix);
-        if (!pathExists(path)) continue;
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-        if (ec) log_.warn("cannot make {} private: {}", path.string(), ec.message());
-    }
 }
 
 std::map<std::string, PrefValue> SqlitePrefsBackend::loadAll() {
@@ -261,27 +246,31 @@ std::map<std::string, PrefValue> SqlitePrefsBackend::loadAll() {
     return values;
 }
 
-bool SqlitePrefsBackend::commit(const std::vector<PrefChange>& changes) {
-    if (changes.empty()) return true;
-    std::string why;
-    if (applyInTransaction(changes, why)) return true;
-    std::string ignored;
-    step(rollback_.get(), ignored);
-    log_.warn("could not save {} preference changes to {}: {}", changes.size(), file_.string(), why);
-    return false;
+CommitOutcome SqlitePrefsBackend::commit(const std::vector<PrefChange>& changes, CommitWait wait) {
+    CommitOutcome outcome;
+    sqlite3_busy_timeout(db_.get(), wait == CommitWait::Briefly ? kQuitPatienceMs : 0);
+    outcome.written = changes.empty() || applyInTransaction(changes, outcome);
+    if (!outcome.written && !sqlite3_get_autocommit(db_.get())) step(rollback_.get());
+    return outcome;
 }
 
-bool SqlitePrefsBackend::applyInTransaction(const std::vector<PrefChange>& changes, std::string& why) {
-    if (!step(begin_.get(), why)) return false;
-    for (const PrefChange& change : changes)
-        if (!applyChange(change, why)) return false;
-    return step(commit_.get(), why);
+bool SqlitePrefsBackend::applyInTransaction(const std::vector<PrefChange>& changes, CommitOutcome& outcome) {
+    if (!step(begin_.get(), outcome.why)) return false;
+    for (const PrefChange& change : changes) {
+        const int rc = applyChange(change);
+        if (rc == SQLITE_DONE) continue;
+        outcome.why = sqlite3_errmsg(db_.get());
+        // A refused statement is undone alone; anything that ended the transaction fails the batch.
+        if (!isRefusal(rc) || sqlite3_get_autocommit(db_.get())) return false;
+        outcome.refused.push_back(change.key);
+    }
+    return step(commit_.get(), outcome.why);
 }
 
-bool SqlitePrefsBackend::applyChange(const PrefChange& change, std::string& why) {
+int SqlitePrefsBackend::applyChange(const PrefChange& change) {
     if (!change.value) {
         bindText(erase_.get(), 1, change.key);
-        return step(erase_.get(), why);
+        return step(erase_.get());
     }
     sqlite3_stmt* upsert = upsert_.get();
     bindText(upsert, 1, change.key);
@@ -292,15 +281,20 @@ bool SqlitePrefsBackend::applyChange(const PrefChange& change, std::string& why)
         bindText(upsert, 2, kStringType);
         bindText(upsert, 4, std::get<std::string>(*change.value));
     }
-    return step(upsert, why);
+    return step(upsert);
 }
 
 // Runs a statement that returns no rows and readies it for the next use.
-bool SqlitePrefsBackend::step(sqlite3_stmt* stmt, std::string& why) {
+int SqlitePrefsBackend::step(sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_.get());
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    return rc;
+}
+
+bool SqlitePrefsBackend::step(sqlite3_stmt* stmt, std::string& why) {
+    const int rc = step(stmt);
+    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_.get());
     return rc == SQLITE_DONE;
 }
 

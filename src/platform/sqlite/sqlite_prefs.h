@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/prefs.h"
+#include "platform/sqlite/store_files.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,9 +22,11 @@ class SqlitePrefsBackend : public PrefsBackend {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens (or creates) the store in `dataDir`, creating the folder when missing. A damaged file
-    // is moved aside with a warning and a fresh store begins. Returns nullptr with a message in
-    // `error` when the folder cannot be created or written. `log` must outlive the backend.
+    // Opens (or creates) the store in `dataDir`, creating the folder when missing, and locks the
+    // folder against a second copy of the game. A file SQLite reports as corrupt is moved aside with
+    // a warning and a fresh store begins. Returns nullptr with a message in `error`, leaving every
+    // file in place, when the folder is unusable, locked, or anything else is wrong (a link or a
+    // directory at the store's paths, a table of another shape). `log` must outlive the backend.
     static std::unique_ptr<SqlitePrefsBackend> open(const std::filesystem::path& dataDir, spdlog::logger& log,
                                                     std::string& error);
     ~SqlitePrefsBackend() override;
@@ -31,7 +34,9 @@ public:
     SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
 
     std::map<std::string, PrefValue> loadAll() override;
-    bool commit(const std::vector<PrefChange>& changes) override;
+    // Never waits for another process's lock unless `wait` says so; a value the store refuses
+    // (say, a trigger's) is reported and the rest of the batch still lands.
+    CommitOutcome commit(const std::vector<PrefChange>& changes, CommitWait wait) override;
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -48,7 +53,7 @@ private:
     // What went wrong while opening: the file's content, or something around it.
     enum class OpenFailure { None, Damaged, Environment };
 
-    SqlitePrefsBackend(std::filesystem::path file, spdlog::logger& log);
+    SqlitePrefsBackend(std::filesystem::path file, spdlog::logger& log, std::unique_ptr<StoreLock> lock);
     static int prepare(sqlite3* db, const char* sql, Stmt& into);
     OpenFailure classify(int code, std::string& why) const;
     OpenFailure openFile(std::string& why);
@@ -56,13 +61,15 @@ private:
     OpenFailure prepareStatements(std::string& why);
     void closeFile();
     bool moveAside(const std::string& why, std::string& error);
-    bool applyInTransaction(const std::vector<PrefChange>& changes, std::string& why);
-    bool applyChange(const PrefChange& change, std::string& why);
+    void reportEmptyStore(bool existed) const;
+    bool applyInTransaction(const std::vector<PrefChange>& changes, CommitOutcome& outcome);
+    int applyChange(const PrefChange& change);
     bool step(sqlite3_stmt* stmt, std::string& why);
-    void restrictFileModes() const;
+    int step(sqlite3_stmt* stmt);
 
     std::filesystem::path file_;
     spdlog::logger& log_;
+    std::unique_ptr<StoreLock> lock_;  // released only after the connection closes
     // Statements are declared after the connection so that they are finalized before it closes.
     Db db_;
     Stmt selectAll_;
