@@ -11,6 +11,7 @@
 #include "art/result_art.h"
 #include "art/sound_synth.h"
 #include "art/ui_art.h"
+#include "art/widget_art.h"
 
 namespace tarvenia {
 namespace {
@@ -23,6 +24,32 @@ struct PictureJob {
     std::string name;
     std::function<Image()> draw;
 };
+
+void appendWidgetJobs(std::vector<PictureJob>& jobs) {
+    auto arrow = [](ArrowDirection d) { return [d] { return drawArrowButton(d, kIconSize); }; };
+    auto band = [](ArrowDirection d) { return [d] { return drawScrollBand(d, kListRowWidth, kListRowHeight); }; };
+    auto row = [](bool picked) { return [picked] { return drawListRow(picked, kListRowWidth, kListRowHeight); }; };
+    auto track = [](bool on) { return [on] { return drawToggleTrack(on, kToggleWidth, kToggleHeight); }; };
+    std::vector<PictureJob> widgets{
+        {art::kCoinIcon, [] { return drawCoinIcon(kIconSize); }},
+        {art::kCupIcon, [] { return drawCupIcon(kIconSize); }},
+        {art::kArrowLeft, arrow(ArrowDirection::Left)},
+        {art::kArrowRight, arrow(ArrowDirection::Right)},
+        {art::kScrollUp, band(ArrowDirection::Up)},
+        {art::kScrollDown, band(ArrowDirection::Down)},
+        {art::kLockBadge, [] { return drawLockBadge(kIconSize); }},
+        {art::kTickBadge, [] { return drawTickBadge(kIconSize); }},
+        {art::kToggleOn, track(true)},
+        {art::kToggleOff, track(false)},
+        {art::kToggleKnob, [] { return drawToggleKnob(kIconSize); }},
+        {art::kDropDownBox, [] { return drawDropDownBox(kListRowWidth, kListRowHeight); }},
+        {art::kListRow, row(false)},
+        {art::kListRowPicked, row(true)},
+        {art::kTitleBar, [] { return drawTitleBar(kTitleBarWidth, kTitleBarHeight); }},
+        {art::kMenuBackground, [] { return drawMenuBackground(kMenuBackgroundWidth, kMenuBackgroundHeight); }},
+    };
+    jobs.insert(jobs.end(), widgets.begin(), widgets.end());
+}
 
 std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
     std::vector<PictureJob> jobs{
@@ -41,6 +68,7 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
         {art::kTimeBarTrack, [] { return drawTimeBarTrack(kTimeBarWidth, kTimeBarHeight); }},
         {art::kGoalBanner, [] { return drawGoalBanner(kGoalBannerWidth, kGoalBannerHeight); }},
     };
+    appendWidgetJobs(jobs);
     constexpr ResultEmblem kEmblems[] = {ResultEmblem::Win, ResultEmblem::Loss, ResultEmblem::Player1Win,
                                          ResultEmblem::Player2Win, ResultEmblem::Draw};
     for (size_t i = 0; i < art::kResultPictures.size(); ++i) {

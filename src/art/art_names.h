@@ -25,6 +25,24 @@ inline constexpr const char* kTimeBarFill = "time_bar_fill";
 inline constexpr const char* kTimeBarTrack = "time_bar_track";
 inline constexpr const char* kGoalBanner = "goal_banner";
 
+// Widget kit.
+inline constexpr const char* kCoinIcon = "icon_coin";
+inline constexpr const char* kCupIcon = "icon_cup";
+inline constexpr const char* kArrowLeft = "arrow_left";
+inline constexpr const char* kArrowRight = "arrow_right";
+inline constexpr const char* kScrollUp = "scroll_up";
+inline constexpr const char* kScrollDown = "scroll_down";
+inline constexpr const char* kLockBadge = "badge_lock";
+inline constexpr const char* kTickBadge = "badge_tick";
+inline constexpr const char* kToggleOn = "toggle_on";
+inline constexpr const char* kToggleOff = "toggle_off";
+inline constexpr const char* kToggleKnob = "toggle_knob";
+inline constexpr const char* kDropDownBox = "dropdown_box";
+inline constexpr const char* kListRow = "list_row";
+inline constexpr const char* kListRowPicked = "list_row_picked";
+inline constexpr const char* kTitleBar = "title_bar";
+inline constexpr const char* kMenuBackground = "menu_background";
+
 // Result emblems, in the order of the match's result list: the player beat the computer, the
 // computer won, the first side won, the second side won (two players), a draw.
 inline constexpr const char* kResultWin = "result_win";
@@ -48,6 +66,22 @@ inline constexpr std::array kPictures{kPitch,
                                       kTimeBarFill,
                                       kTimeBarTrack,
                                       kGoalBanner,
+                                      kCoinIcon,
+                                      kCupIcon,
+                                      kArrowLeft,
+                                      kArrowRight,
+                                      kScrollUp,
+                                      kScrollDown,
+                                      kLockBadge,
+                                      kTickBadge,
+                                      kToggleOn,
+                                      kToggleOff,
+                                      kToggleKnob,
+                                      kDropDownBox,
+                                      kListRow,
+                                      kListRowPicked,
+                                      kTitleBar,
+                                      kMenuBackground,
                                       kResultWin,
                                       kResultLoss,
                                       kResultPlayer1Win,

@@ -1,5 +1,6 @@
 #pragma once
-// A small scene that exercises the engine: bouncing discs inside walls, a button and a task.
+// A plain engine fixture for the command-line tests: bouncing discs inside walls, a button that
+// asks for an ad, and a task. The widgets are shown off by the widget gallery instead.
 #include "names/game_names.h"
 #include "platform/scene.h"
 

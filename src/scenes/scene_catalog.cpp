@@ -3,6 +3,7 @@
 #include "names/game_names.h"
 #include "scenes/demo_scene.h"
 #include "scenes/match_scene.h"
+#include "scenes/widget_gallery.h"
 
 namespace tarvenia {
 
@@ -27,6 +28,7 @@ void registerGameScenes(SceneCatalog& catalog) {
         {scene_name::match(4), matchOf(4)},
         {scene_name::match(5), matchOf(5)},
         {scene_name::kEngineDemo, buildDemoScene},
+        {scene_name::kWidgetGallery, buildWidgetGallery},
     };
     for (const SceneRow& row : table) catalog.add(row.name, row.build);
 }

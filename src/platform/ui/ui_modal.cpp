@@ -10,6 +10,7 @@ constexpr float kTitleHeight = 56;
 constexpr float kButtonGap = 24;
 constexpr float kTitlePixels = 40;
 constexpr float kMessagePixels = 28;
+constexpr float kButtonPixels = 30;
 }  // namespace
 
 GameObject& addModal(const UiCanvas& canvas, const UiModalSpec& spec) {
@@ -33,7 +34,8 @@ GameObject& addModal(const UiCanvas& canvas, const UiModalSpec& spec) {
                  spec.buttonSize};
     for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
         const UiModalButton& b = spec.buttons[i];
-        UiButtonSpec button{b.name, inRow(first, int(i), kButtonGap), spec.layer + 2, b.picture, b.caption};
+        UiButtonSpec button{b.name, inRow(first, int(i), kButtonGap), spec.layer + 2, b.picture, b.caption,
+                            {kButtonPixels, Color::rgb(255, 255, 255), Text::Align::Center, true}};
         button.parent = &dialog;
         addButton(canvas, button, [&modal, b] {
             if (b.closes) modal.close();

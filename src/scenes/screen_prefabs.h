@@ -1,0 +1,55 @@
+#pragma once
+// The pieces every menu-like screen is built from: its camera, canvas and background, the
+// standard buttons, the title bar with the coin and cup counters, and a team badge with its
+// name. Pictures come from the art library; every caption is a language key.
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui/ui_dropdown.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_widgets.h"
+
+namespace tarvenia {
+
+namespace screen_layers {
+inline constexpr float kBackground = 0;
+inline constexpr float kPanel = 4;
+inline constexpr float kWidget = 10;
+inline constexpr float kBadge = 14;  // marks over widgets
+inline constexpr float kTitleBar = 20;
+}  // namespace screen_layers
+
+inline constexpr Vec2 kStandardButtonSize{280, 76};
+inline constexpr Vec2 kBackButtonSize{64, 64};
+
+enum class StandardButton { Primary, Secondary, Danger };
+
+// An orthographic screen camera, the language holder (so every label finds the table of the
+// stored language) and the full-screen background; returns the canvas to build on.
+UiCanvas setUpMenuScreen(Scene& scene);
+
+GameObject& addStandardButton(const UiCanvas& canvas, StandardButton kind, const std::string& name, const UiRect& rect,
+                              const std::string& captionKey);
+// A round arrow in the top-left corner.
+GameObject& addBackButton(const UiCanvas& canvas, const std::string& name);
+
+struct TitleBar {
+    GameObject* coins;
+    GameObject* cups;
+};
+// The strip along the top: the screen's title in the middle, coins and cups at the right.
+TitleBar addTitleBar(const UiCanvas& canvas, const std::string& titleKey, int coins, int cups);
+
+// A team's badge in a circle of `diameter` pixels at `centre`, with its name under it; the
+// badge picture carries the team's name.
+GameObject& addTeamBadge(const UiCanvas& canvas, const std::string& name, Vec2 centre, float diameter,
+                         const std::string& teamName);
+
+// A titled panel that groups a screen's widgets.
+GameObject& addSectionPanel(const UiCanvas& canvas, const std::string& name, const UiRect& rect,
+                            const std::string& titleKey);
+
+UiDropDownPictures standardDropDownPictures();
+UiTogglePictures standardTogglePictures();
+
+}  // namespace tarvenia
