@@ -30,8 +30,26 @@ constexpr EventForm kForms[] = {
     {"key", "KEY", Kind::Key},
 };
 constexpr std::string_view kWhitespace = " \t\r\v\f";
+constexpr std::string_view kLineEnds = "\r\n";  // LF, CR LF and a lone CR all end a line
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCommentStart = '#';
 constexpr std::size_t kReadChunk = 16 * 1024;  // scripts are small; one or two reads each
+// Far beyond any real script, and a bound on what a mistaken --input /dev/zero can cost.
+constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
+constexpr std::size_t kMaxLineBytes = 4096;
+// A message quotes at most this much of a word, so a huge or binary one cannot flood the log.
+constexpr std::size_t kQuotedWordBytes = 32;
+
+// The start of a word as it can be shown in one log line: unprintable bytes escaped, cut short.
+std::string quoted(std::string_view word) {
+    std::string text;
+    for (std::size_t i = 0; i < word.size() && i < kQuotedWordBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        text += byte >= 0x20 && byte < 0x7f ? std::string(1, char(byte)) : fmt::format("\\x{:02x}", byte);
+    }
+    if (word.size() > kQuotedWordBytes) text += fmt::format("... ({} bytes)", word.size());
+    return "'" + text + "'";
+}
 
 std::vector<std::string_view> splitWords(std::string_view text) {
     std::vector<std::string_view> words;
@@ -68,14 +86,14 @@ std::optional<std::string> setArgument(InputScriptEvent& event, std::string_view
         return std::nullopt;
     }
     if (arg == "KEY") {
-        if (!KeyCode::fromName(word)) return fmt::format("unknown key '{}'", word);
+        if (!KeyCode::fromName(word)) return fmt::format("unknown key {}", quoted(word));
         event.name = word;
         return std::nullopt;
     }
     const std::optional<double> number = parseNumber(word);
     if (!number || !std::isfinite(static_cast<float>(*number)))
-        return fmt::format("{} is not a finite number: '{}'", arg, word);
-    if (arg == "DURATION" && *number < 0) return fmt::format("DURATION must not be negative: '{}'", word);
+        return fmt::format("{} is not a finite number: {}", arg, quoted(word));
+    if (arg == "DURATION" && *number < 0) return fmt::format("DURATION must not be negative: {}", quoted(word));
     *numberField(event, arg) = static_cast<float>(*number);
     return std::nullopt;
 }
@@ -100,15 +118,15 @@ std::optional<std::string> findForm(std::string_view event, std::size_t argCount
             return std::nullopt;
         }
     }
-    if (!known) return fmt::format("unknown event '{}'", event);
+    if (!known) return fmt::format("unknown event {}", quoted(event));
     return fmt::format("expected {}", usageOf(event));
 }
 
 // One non-blank line as an event; returns what is wrong with it, or nothing.
 std::optional<std::string> parseLine(const std::vector<std::string_view>& words, InputScriptEvent& event) {
     const std::optional<double> seconds = parseNumber(words[0]);
-    if (!seconds) return fmt::format("the time is not a finite number: '{}'", words[0]);
-    if (*seconds < 0) return fmt::format("the time must not be negative: '{}'", words[0]);
+    if (!seconds) return fmt::format("the time is not a finite number: {}", quoted(words[0]));
+    if (*seconds < 0) return fmt::format("the time must not be negative: {}", quoted(words[0]));
     if (words.size() < 2) return std::string("missing event after the time");
     event.seconds = *seconds;
 
@@ -120,26 +138,37 @@ std::optional<std::string> parseLine(const std::vector<std::string_view>& words,
         if (auto wrong = setArgument(event, args[i], words[i + 2])) return wrong;
     return std::nullopt;
 }
+
+// The line starting at `start`, and where the next one starts.
+std::string_view nextLine(std::string_view text, std::size_t& start) {
+    const std::size_t end = std::min(text.find_first_of(kLineEnds, start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    return line;
+}
+
+InputScriptResult failAt(int lineNumber, const std::string& wrong) {
+    InputScriptResult result;
+    result.error = fmt::format("line {}: {}", lineNumber, wrong);
+    return result;
+}
 }  // namespace
 
 InputScriptResult parseInputScript(std::string_view text) {
     InputScriptResult result;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+        std::string_view line = nextLine(text, start);
         ++lineNumber;
+        if (line.size() > kMaxLineBytes)
+            return failAt(lineNumber, fmt::format("longer than {} bytes ({} bytes)", kMaxLineBytes, line.size()));
         line = line.substr(0, line.find(kCommentStart));
         const std::vector<std::string_view> words = splitWords(line);
         if (words.empty()) continue;
         InputScriptEvent event;
         event.line = lineNumber;
-        if (auto wrong = parseLine(words, event)) {
-            result.events.clear();
-            result.error = fmt::format("line {}: {}", lineNumber, *wrong);
-            return result;
-        }
+        if (auto wrong = parseLine(words, event)) return failAt(lineNumber, *wrong);
         result.events.push_back(std::move(event));
     }
     std::stable_sort(result.events.begin(), result.events.end(),
@@ -154,15 +183,20 @@ InputScriptResult loadInputScript(const std::filesystem::path& file) {
         readError = errno;
     } else {
         char buffer[kReadChunk];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, in.get())) text.append(buffer, got);
+        std::size_t got = 0;
+        while (text.size() <= kMaxScriptBytes && (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
+            text.append(buffer, got);
         if (std::ferror(in.get())) readError = errno;
     }
-    if (readError != 0) {
-        InputScriptResult result;
+    InputScriptResult result;
+    if (readError != 0)
         result.error = fmt::format("cannot read the input script {}: {}", file.string(), std::strerror(readError));
-        return result;
-    }
-    return parseInputScript(text);
+    else if (text.size() > kMaxScriptBytes)
+        result.error = fmt::format("the input script {} is larger than {} MiB, the most a script may be",
+                                   file.string(), kMaxScriptBytes / (1024 * 1024));
+    else
+        result = parseInputScript(text);
+    return result;
 }
 
 }  // namespace tarvenia

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted input for --input: one timed event a line, "SECONDS EVENT ARGS", '#' starts a comment.
 // Events: tap NAME | tap X Y | press X Y | move X Y | release X Y | drag NAME DX DY DURATION | key NAME.
+// Lines end in LF, CR LF or CR; a UTF-8 byte-order mark is skipped. A script holds at most 64 MiB
+// and a line at most 4096 bytes; messages quote only the start of an offending word.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -133,6 +133,9 @@ TEST(InputScript, ReportsTheFirstBadLineWithItsNumber) {
         {"1 key Escape Enter", "line 1: expected \"key KEY\""},
         {"# header\n\n1 tap A\n2 oops\n3 also bad", "line 4: unknown event 'oops'"},
         {"1 tap A\r\n2 tap B\r\n3 key Q W\r\n", "line 3: expected \"key KEY\""},
+        {"1 tap A\r2 tap B\r3 key Q W\r", "line 3: expected \"key KEY\""},
+        {"1 tap A\n\n\r\n\r2 oops", "line 5: unknown event 'oops'"},
+        {"1 key \x01\xff", "line 1: unknown key '\\x01\\xff'"},
     };
     for (const auto& [text, errorStart] : scripts) {
         SCOPED_TRACE(text);
@@ -159,6 +162,51 @@ TEST(InputScript, LoadsAFileAndReportsAnUnreadableOne) {
         EXPECT_FALSE(result.ok()) << unreadable;
         EXPECT_NE(result.error.find(unreadable.string()), std::string::npos) << result.error;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A BOM, CR-only line ends and mixed ones read like plain LF lines, with the same line numbers.
+TEST(InputScript, ReadsWhateverLineEndsAnEditorWrote) {
+    for (const char* text : {"1 tap A\n2 key P\n", "\xEF\xBB\xBF" "1 tap A\r\n2 key P\r\n", "1 tap A\r2 key P\r",
+                             "\xEF\xBB\xBF" "1 tap A\r2 key P"}) {
+        SCOPED_TRACE(text);
+        const InputScriptResult result = parseInputScript(text);
+        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_EQ(result.events.size(), 2u);
+        expectSameEvent(result.events[0], event(1, Kind::TapObject, "A"));
+        EXPECT_EQ(result.events[1].name, "P");
+        EXPECT_EQ(result.events[1].line, 2);
+    }
+}
+
+// Huge input is refused with a short message: a whole file, a line, or a word quoted in an error.
+TEST(InputScript, OversizedInputIsRefusedBriefly) {
+    struct Case {
+        std::string text;
+        const char* errorStart;
+    } cases[] = {
+        {"1 tap A\n" + std::string(4097, ' ') + "\n", "line 2: longer than 4096 bytes"},
+        {"1 key " + std::string(4000, 'Q'), "line 1: unknown key 'QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ... (4000 bytes)'"},
+        {std::string(3000, '9') + "x tap A", "line 1: the time is not a finite number: '999"},
+    };
+    for (const Case& c : cases) {
+        const InputScriptResult result = parseInputScript(c.text);
+        EXPECT_EQ(result.error.rfind(c.errorStart, 0), 0u) << result.error.substr(0, 200);
+        EXPECT_LT(result.error.size(), 120u);
+    }
+
+    char pattern[] = "/tmp/input-script-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern, big = dir / "big.txt";
+    std::ofstream(big) << "1 tap A\n";
+    std::filesystem::resize_file(big, 64 * 1024 * 1024 + 1);  // a sparse file: no time spent writing it
+    for (const std::filesystem::path& file : {big, std::filesystem::path("/dev/zero")}) {
+        const InputScriptResult result = loadInputScript(file);
+        EXPECT_NE(result.error.find("larger than 64 MiB"), std::string::npos) << result.error.substr(0, 200);
+        EXPECT_NE(result.error.find(file.string()), std::string::npos) << result.error.substr(0, 200);
+    }
+    std::filesystem::resize_file(big, 64 * 1024 * 1024);
+    EXPECT_EQ(loadInputScript(big).error.find("larger than"), std::string::npos) << "exactly 64 MiB is allowed";
     std::filesystem::remove_all(dir);
 }
 
