@@ -5,11 +5,11 @@
 #include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "platform/ui/ui_layout.h"
 
 namespace tarvenia {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 // One step of lift brings a part this fraction of the layer's distance nearer the camera:
 // enough for drawing and picking to tell the parts apart, little enough to keep them all
 // well in front of the camera's near plane.
@@ -46,12 +46,6 @@ public:
 private:
     std::function<void()> onTap_;
 };
-
-// World height of the screen at `depth` in front of the camera.
-float viewHeight(const Camera& camera, float depth) {
-    if (camera.orthographic) return 2 * camera.orthographicSize;
-    return 2 * depth * std::tan(camera.fieldOfViewDegrees * 0.5f * kDegToRad);
-}
 
 // Under perspective a lifted part is nearer and would look larger: it is shrunk to match.
 void place(GameObject& part, const OverlayPlacement& at, float worldPerPixel, bool perspective) {
@@ -94,7 +88,7 @@ void ScreenOverlay::follow() {
     if (!isBuilt()) return;
     const Camera& camera = root_->scene()->camera();
     float depth = depthFactor_ * camera.nearPlane;
-    worldPerPixel_ = viewHeight(camera, depth) / Camera::kLogicalHeight;
+    worldPerPixel_ = viewHeightAt(camera, depth) / Camera::kLogicalHeight;
     perspective_ = !camera.orthographic;
     root_->setLocalPosition(camera.position + camera.forward() * depth);
     root_->setLocalEuler(camera.eulerDegrees);

@@ -17,12 +17,12 @@ Vec2 anchorSides(Anchor anchor) {
     int i = int(anchor);
     return {float(i % 3 - 1), float(i / 3 - 1)};
 }
+}  // namespace
 
-float viewHeight(const Camera& camera, float depth) {
+float viewHeightAt(const Camera& camera, float depth) {
     if (camera.orthographic) return 2 * camera.orthographicSize;
     return 2 * depth * std::tan(camera.fieldOfViewDegrees * 0.5f * kDegToRad);
 }
-}  // namespace
 
 Vec2 anchorPoint(Anchor anchor) {
     Vec2 side = anchorSides(anchor);
@@ -51,7 +51,7 @@ UiRect fullScreen() {
 
 UiCanvas::UiCanvas(Scene& scene, float depth, const std::string& name) : root_(&scene.create(name)) {
     const Camera& camera = scene.camera();
-    worldPerPixel_ = viewHeight(camera, depth) / Camera::kLogicalHeight;
+    worldPerPixel_ = viewHeightAt(camera, depth) / Camera::kLogicalHeight;
     root_->setLocalPosition(camera.position + camera.forward() * depth);
     root_->setLocalEuler(camera.eulerDegrees);
     root_->setLocalScale({worldPerPixel_, worldPerPixel_, kLayerStep});

@@ -29,6 +29,8 @@ UiRect anchoredIn(const UiRect& area, Anchor anchor, Vec2 size, Vec2 offset = {}
 UiRect inRow(const UiRect& first, int index, float gap);
 UiRect inColumn(const UiRect& first, int index, float gap);
 UiRect fullScreen();
+// World height of the camera's view at `depth` in front of it.
+float viewHeightAt(const Camera& camera, float depth);
 
 // A layer of the scene that stands `depth` world units in front of the camera, facing it, with
 // its children laid out in screen pixels. A part's `layer` lifts it towards the viewer: of two

@@ -7,6 +7,9 @@
 namespace tarvenia {
 
 namespace {
+// A character of DejaVu Sans, in multiples of the line height: the average advance of mixed-case
+// text with capitals, a little generous so that bold text fits too.
+constexpr float kEstimatedCharWidth = 0.6f;
 // A caption keeps this much of its box free at each side.
 constexpr float kTextPadding = 0.08f;
 

@@ -32,10 +32,8 @@ struct UiCaption {
 };
 std::string resolveCaption(Game& game, const UiCaption& caption);
 
-// Estimated width of a line of DejaVu Sans, in multiples of its line height: the average
-// advance of mixed-case text with capitals, a little generous so that bold text fits too.
-inline constexpr float kEstimatedCharWidth = 0.6f;
-// Estimated size of `text` set with lines `lineHeight` high; rich-text tags take no room.
+// Estimated size of `text` set in DejaVu Sans with lines `lineHeight` high; rich-text tags take
+// no room. There is no font in headless runs, so the width comes from an average advance.
 Vec2 estimateTextSize(std::string_view text, float lineHeight);
 // The line height at which `text` fits `box`, never above `lineHeight`.
 float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box);

@@ -7,7 +7,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr float kCounterIconShare = 1.0f;   // the icon is a square as tall as the counter
 constexpr float kCounterGap = 10;           // pixels between icon and number
 constexpr float kBadgeShare = 0.42f;        // a badge's side, of the smaller side of what it marks
 constexpr float kBadgeInset = 0.18f;        // how far a badge reaches in over the corner, of its side
@@ -55,7 +54,7 @@ void UiCounter::setValue(int value) { valueLabel->getBehaviour<TextTranslator>()
 GameObject& addCounter(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,
                        const std::string& icon, int value, const UiTextStyle& style) {
     GameObject& counter = canvas.group(name);
-    float iconSide = rect.size.y * kCounterIconShare;
+    float iconSide = rect.size.y;  // a square icon as tall as the counter
     UiRect iconRect = anchoredIn(rect, Anchor::Left, {iconSide, iconSide});
     canvas.quad(name + "Icon", iconRect, layer, icon, {}, &counter);
     UiRect valueRect = anchoredIn(rect, Anchor::Right, {rect.size.x - iconSide - kCounterGap, rect.size.y});
@@ -113,9 +112,8 @@ GameObject& addToggle(const UiCanvas& canvas, const std::string& name, const UiR
                       const UiTogglePictures& pictures, bool on) {
     GameObject& track = canvas.quad(name, rect, layer, pictures.trackOff);
     GameObject& knob = canvas.scene().create(name + "Knob", &track);
-    float knobHeight = kKnobShare;
     knob.setLocalPosition({0, 0, -0.5f});
-    knob.setLocalScale({knobHeight * rect.size.y / rect.size.x, knobHeight, 1});
+    knob.setLocalScale({kKnobShare * rect.size.y / rect.size.x, kKnobShare, 1});
     Renderer renderer{Renderer::Shape::Quad, pictures.knob};
     renderer.order = track.renderer()->order;
     knob.addRenderer(renderer);
