@@ -75,6 +75,10 @@ TEST_F(HttpTest, HeadSeesTheStatusWithoutABody) {
     EXPECT_EQ(page.status, 200);
     EXPECT_EQ(page.body, "");
     EXPECT_EQ(server.requestsTo("/page"), 1);
+    // Only a body counts against the cap, and HEAD reads none however large the page.
+    server.serve("/large", 200, std::string(4 * kMaxBody, 'x'));
+    const HttpResult& large = await(request(HttpMethod::Head, "/large"));
+    EXPECT_EQ(large.outcome, HttpOutcome::Ok) << large.error;
 }
 
 TEST_F(HttpTest, AnErrorStatusIsAProtocolErrorThatKeepsItsStatus) {
@@ -116,17 +120,23 @@ TEST_F(HttpTest, ABodyOverTheCapIsTooLargeAndNeverHandedOverCut) {
 
 TEST_F(HttpTest, AnUnansweredRequestTimesOutAtItsDeadlineInGameTime) {
     server.neverAnswer("/hang");
-    const double timeout = 0.5;  // 30 frames of 1/60 s
-    Reply& reply = request(HttpMethod::Get, "/hang", timeout);
+    const int deadlineFrames = 300;  // 5 s of 1/60 s frames
+    Reply& reply = request(HttpMethod::Get, "/hang", 5.0);
     const std::int64_t sent = s.game().frameCount();
-    s.frames(29);
+    auto framesSinceSent = [&] { return int(s.game().frameCount() - sent); };
+    // Slow frames first, so the server has surely read the request it will leave unanswered.
+    while (server.requestsTo("/hang") == 0 && framesSinceSent() < deadlineFrames - 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        s.frames(1);
+    }
+    ASSERT_EQ(server.requestsTo("/hang"), 1);
+    s.frames(deadlineFrames - 1 - framesSinceSent());
     EXPECT_FALSE(reply.result) << "ended before its deadline";
     const HttpResult& r = await(reply, 3);
     EXPECT_EQ(r.outcome, HttpOutcome::TimedOut) << r.error;
     EXPECT_EQ(r.resultClass(), HttpResultClass::ConnectionError);
-    EXPECT_GE(reply.frame - sent, 30);
-    EXPECT_LE(reply.frame - sent, 32);
-    EXPECT_EQ(server.requestsTo("/hang"), 1);
+    EXPECT_GE(reply.frame - sent, deadlineFrames);
+    EXPECT_LE(reply.frame - sent, deadlineFrames + 2);
 }
 
 TEST_F(HttpTest, ATimeOutKeepsCountingWhileTheGameIsPaused) {
@@ -146,6 +156,16 @@ TEST_F(HttpTest, ARefusedConnectionIsAConnectionError) {
     EXPECT_EQ(r.outcome, HttpOutcome::CouldNotConnect) << r.error;
     EXPECT_EQ(r.resultClass(), HttpResultClass::ConnectionError);
     EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(HttpTest, AServerThatCannotSpeakTlsFailsAnHttpsRequest) {
+    server.serve("/config", 200, "{}");
+    std::string url = server.url("/config");
+    url.replace(0, 4, "https");
+    const HttpResult& r = await(requestUrl(HttpMethod::Get, url));
+    EXPECT_EQ(r.outcome, HttpOutcome::TlsFailure) << r.error;
+    EXPECT_EQ(r.resultClass(), HttpResultClass::ConnectionError);
+    EXPECT_EQ(r.body, "");
 }
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreRequested) {
