@@ -1,0 +1,116 @@
+#pragma once
+// The pause controller every match scene carries: it freezes and resumes the match, opens the
+// formation panel for either side and leaves through restart, configuration and menu buttons.
+// One design in five variants: PauseManager knows the buttons of all four leagues;
+// PauseManager_1 to PauseManager_4 serve one league each and also hide the sides' name labels
+// while a panel covers the field.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "menus/screen_controller.h"
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+
+namespace tarvenia {
+
+enum class Page : std::int32_t { PLAY = 0, PAUSE = 1 };
+
+// What the pause keys ask for in this frame: P going down or the back key (Escape) coming up
+// toggles the pause; R reloads the match, for developers only (one stray press on a desktop
+// would throw a match away, and a phone has no such key).
+struct PauseKeys {
+    bool toggle = false;
+    bool reload = false;
+};
+PauseKeys readPauseKeys(const InputState& input, bool developerMode);
+
+// The variant that knows every league's buttons.
+inline constexpr int kAllLeagues = 0;
+
+// The buttons the pause controllers route, shared by the builders and the tables.
+namespace pause_button {
+inline constexpr const char* kPause = "PauseBtn";
+inline constexpr const char* kResume = "ResumeBtn";
+inline constexpr const char* kRestart = "RestartBtn";
+inline constexpr const char* kRestartSummary = "RestartBtnSummary";
+inline constexpr const char* kFirstSideFormation = "P1-newFormationButton";
+inline constexpr const char* kSecondSideFormation = "P2-newFormationButton";
+inline constexpr const char* kFormationDone = "BtnDone";
+// League `league`'s configuration button: "ConfigLeagueBtn_" + N, except that the variant
+// that knows every league calls league 4's "ConfigLeague_4Btn".
+std::string configButton(int league, bool leagueVariant);
+// "MenuBtn_" + N.
+std::string menuButton(int league);
+// The pause panel's own formation buttons, side 1 or 2: they leave the pause and open the
+// formation panel like the HUD's buttons.
+std::string formationButton(int side);
+}  // namespace pause_button
+
+class PauseController : public Behaviour, public ScreenController {
+public:
+    // `league` 1..4 for a league's variant, kAllLeagues for PauseManager.
+    explicit PauseController(int league) : panelLeague(league), league_(league) {}
+
+    bool isPaused = false;
+    float savedTimeScale = 1;
+    GameObject* pausePlane = nullptr;      // optional
+    GameObject* formationPlane = nullptr;  // expected by the formation buttons and "BtnDone"
+    Page currentPage = Page::PLAY;
+    // League variants only.
+    GameObject* RewardAdPlane = nullptr;
+    GameObject* playerOneName = nullptr;
+    GameObject* playerTwoName = nullptr;
+    // The HUD's formation buttons, sides 1 and 2, and the pause panel's own: the panel offers a
+    // side's formation only while the HUD does.
+    std::array<GameObject*, 2> hudFormationButtons{};
+    std::array<GameObject*, 2> panelFormationButtons{};
+    // The league whose configuration and menu buttons the pause panel carries; PauseManager's
+    // table knows every league's, a scene lays out one league's pair.
+    int panelLeague = kAllLeagues;
+
+    int league() const { return league_; }
+    bool isLeagueVariant() const { return league_ != kAllLeagues; }
+
+    void onLoad() override;
+    void update() override;
+
+    void PauseGame();
+    void UnPauseGame();
+    // The press on this frame's button, if it names one of this variant's rows.
+    void touchManager();
+    // The buttons this scene's controller routes, in the order its table tries them.
+    std::vector<std::string> tapButtonNames() const override;
+    // Back to the match: the open panel's way out.
+    std::optional<std::string> mainPath() const override;
+
+    // Steps the tables share.
+    void togglePause();
+    void showNames(bool shown);
+    void freezeForFormation(int side);
+    void resumeFromFormation();
+    void reloadMatch();
+    void leaveFor(const std::string& sceneName);
+
+private:
+    void offerFormations();
+
+    int league_;
+};
+
+// The five names of the family; which scene carries which is the scene builder's choice.
+template <int League>
+class PauseManagerOf final : public PauseController {
+public:
+    PauseManagerOf() : PauseController(League) {}
+};
+using PauseManager = PauseManagerOf<kAllLeagues>;
+using PauseManager_1 = PauseManagerOf<1>;
+using PauseManager_2 = PauseManagerOf<2>;
+using PauseManager_3 = PauseManagerOf<3>;
+using PauseManager_4 = PauseManagerOf<4>;
+
+}  // namespace tarvenia

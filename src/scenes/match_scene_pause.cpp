@@ -1,0 +1,216 @@
+#include "scenes/match_scene_pause.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/art_names.h"
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "match/pref_keys.h"
+#include "menus/pause_menu.h"
+#include "names/game_names.h"
+#include "platform/game.h"
+#include "platform/ui/ui_widgets.h"
+#include "scenes/match_scene_parts.h"
+#include "teams/formation_manager.h"
+#include "teams/ingame_formation.h"
+
+namespace tarvenia {
+
+namespace {
+// The HUD's pause button stands in the strip above the pitch, right of the second side's
+// formation button; the result panel's shade covers it like the rest of the HUD.
+constexpr Vec3 kHudPauseButtonAt{19.25f, 10.1f, -3};
+constexpr Vec2 kHudPauseButtonSize{1.5f, 1.5f};
+
+// Canvas layers: the formation panel lies under the pause panel, so a pause called while it
+// is open shows on top.
+constexpr float kFormationLayer = 300;
+constexpr float kPauseLayer = 400;
+
+constexpr Vec2 kPausePanelSize{480, 600};
+constexpr float kPanelPadding = 32;
+constexpr float kTitleHeight = 64;
+constexpr float kTitlePixels = 44;
+constexpr Vec2 kPanelButtonSize{360, 66};
+constexpr float kPanelButtonGap = 16;
+constexpr float kSideBySideGap = 12;
+
+constexpr Vec2 kFormationPanelSize{1100, 520};
+constexpr Vec2 kFormationButtonSize{184, 276};
+constexpr float kFormationButtonGap = 22;
+constexpr Vec2 kMiniPitchSize{160, 190};
+constexpr float kMiniPitchInset = 12;
+constexpr float kMiniUnitPixels = 18;
+constexpr float kNamePixels = 30;
+constexpr float kTickPixels = 56;
+constexpr Vec2 kDoneButtonSize{280, 66};
+
+// The field the mini pitch pictures: x across the whole pitch, y from rail to rail.
+constexpr float kFieldHalfLength = 16;
+constexpr float kFieldTop = 8.3f;
+constexpr float kFieldBottom = -10.3f;
+
+// League 5 has no configuration screen of its own: its panel leads to league 4's.
+constexpr int kLastLeagueWithScreens = 4;
+constexpr int kFirstSide = 1;
+constexpr int kSecondSide = 2;
+
+const Color kShade = Color::rgb(8, 12, 20, 0.72f);
+const Color kMiniUnit = Color::rgb(255, 214, 64);
+
+UiTextStyle titleStyle() { return {kTitlePixels, Color::rgb(255, 255, 255), Text::Align::Center, true}; }
+
+// A full-screen shade with a collider: while its panel shows, no tap reaches what lies under it.
+void addShade(const UiCanvas& canvas, const std::string& name, float layer, GameObject& panel) {
+    makeTappable(canvas.quad(name, fullScreen(), layer, "", kShade, &panel));
+}
+
+GameObject& addPanelButton(const UiCanvas& canvas, GameObject& panel, const std::string& name, const UiRect& rect,
+                           float layer, const char* picture, UiCaption caption) {
+    UiButtonSpec spec{name, rect, layer, picture, std::move(caption)};
+    spec.parent = &panel;
+    return addButton(canvas, spec);
+}
+
+struct PausePanelRows {
+    UiRect first;
+    int next = 0;
+    UiRect take() { return inColumn(first, next++, kPanelButtonGap); }
+};
+
+// Both sides' buttons are always there; the panel shows a side's only while the HUD offers it.
+void addPauseFormationButtons(const UiCanvas& canvas, GameObject& panel, PauseController& pause, UiRect row,
+                              bool twoPlayers) {
+    Vec2 half{(row.size.x - kSideBySideGap) / 2, row.size.y};
+    const Anchor ends[] = {Anchor::Left, Anchor::Right};
+    const char* keys[] = {"PauseFormationPlayer1", "PauseFormationPlayer2"};
+    for (int side = kFirstSide; side <= kSecondSide; ++side) {
+        UiRect rect = twoPlayers ? anchoredIn(row, ends[side - 1], half) : row;
+        UiCaption caption = UiCaption::ofKey(twoPlayers ? keys[side - 1] : "PauseFormation");
+        pause.panelFormationButtons[side - 1] =
+            &addPanelButton(canvas, panel, pause_button::formationButton(side), rect, kPauseLayer + 2,
+                            art::kButtonSecondary, caption);
+    }
+}
+
+GameObject& addPausePanel(const UiCanvas& canvas, PauseController& pause, bool twoPlayers) {
+    GameObject& panel = canvas.group("PausePlane");
+    addShade(canvas, "PausePlaneShade", kPauseLayer, panel);
+    UiRect box = anchored(Anchor::Centre, kPausePanelSize);
+    canvas.quad("PausePlaneBackground", box, kPauseLayer + 1, art::kPanel, {}, &panel);
+    UiRect title = anchoredIn(box, Anchor::Top, {box.size.x - 2 * kPanelPadding, kTitleHeight}, {0, kPanelPadding});
+    addTextPart(canvas, "PausePlaneTitle", title, kPauseLayer + 2, UiCaption::ofKey("PauseTitle"), titleStyle(),
+                &panel);
+
+    PausePanelRows rows{anchoredIn(box, Anchor::Top, kPanelButtonSize, {0, title.bottom() - box.top() + kPanelButtonGap})};
+    auto button = [&](const std::string& name, const char* picture, const char* key) {
+        addPanelButton(canvas, panel, name, rows.take(), kPauseLayer + 2, picture, UiCaption::ofKey(key));
+    };
+    button(pause_button::kResume, art::kButtonPrimary, "PauseResume");
+    button(pause_button::kRestart, art::kButtonSecondary, "PauseRestart");
+    addPauseFormationButtons(canvas, panel, pause, rows.take(), twoPlayers);
+    button(pause_button::configButton(pause.panelLeague, pause.isLeagueVariant()), art::kButtonSecondary,
+           "PauseConfiguration");
+    button(pause_button::menuButton(pause.panelLeague), art::kButtonDanger, "PauseMenu");
+    return panel;
+}
+
+// A small picture of the formation: the pitch with the first side's five units on their spots.
+void addFormationPicture(const UiCanvas& canvas, GameObject& panel, int formation, const UiRect& pitch, float layer) {
+    std::string prefix = formationButtonName(formation);
+    canvas.quad(prefix + "Pitch", pitch, layer, art::kPitch, {}, &panel);
+    for (int unit = 0; unit < FormationManager::unitsPerFormation; ++unit) {
+        Vec3 spot = FormationManager::getPositionInFormation(formation, unit);
+        float x = pitch.left() + (spot.x + kFieldHalfLength) / (2 * kFieldHalfLength) * pitch.size.x;
+        float y = pitch.top() + (kFieldTop - spot.y) / (kFieldTop - kFieldBottom) * pitch.size.y;
+        UiRect dot{{x, y}, {kMiniUnitPixels, kMiniUnitPixels}};
+        canvas.quad(prefix + "Unit" + std::to_string(unit + 1), dot, layer + 1, "", kMiniUnit, &panel)
+            .renderer()->shape = Renderer::Shape::Disc;
+    }
+}
+
+GameObject& addFormationButton(const UiCanvas& canvas, GameObject& panel, int formation, const UiRect& rect) {
+    float layer = kFormationLayer + 2;
+    GameObject& button = canvas.quad(formationButtonName(formation), rect, layer, art::kButtonSecondary, {}, &panel);
+    makeTappable(button);
+    UiRect pitch = anchoredIn(rect, Anchor::Top, kMiniPitchSize, {0, kMiniPitchInset});
+    addFormationPicture(canvas, panel, formation, pitch, layer + 1);
+    UiRect name{{rect.centre.x, (pitch.bottom() + rect.bottom()) / 2}, {rect.size.x, rect.bottom() - pitch.bottom()}};
+    addTextPart(canvas, formationButtonName(formation) + "Label", name, layer + 1,
+                UiCaption::ofText(FormationManager::getFormationString(formation)), {kNamePixels}, &panel);
+    return button;
+}
+
+// The tick is an empty marker put on the chosen button's centre; its picture sits on the
+// button's top-right corner.
+GameObject& addFormationTick(const UiCanvas& canvas, GameObject& panel) {
+    GameObject& tick = canvas.group("FormationTick", &panel);
+    Vec2 corner{kFormationButtonSize.x / 2 - kTickPixels / 3, -(kFormationButtonSize.y / 2 - kTickPixels / 3)};
+    UiRect mark{{Camera::kLogicalWidth / 2 + corner.x, Camera::kLogicalHeight / 2 + corner.y}, {kTickPixels, kTickPixels}};
+    canvas.quad("FormationTickMark", mark, 0, art::kTickBadge, {}, &tick);
+    tick.setActive(false);
+    return tick;
+}
+
+GameObject& addFormationPanel(const UiCanvas& canvas) {
+    GameObject& panel = canvas.group("FormationPlane");
+    auto& formation = panel.addBehaviour<IngameFormation>();
+    addShade(canvas, "FormationPlaneShade", kFormationLayer, panel);
+    UiRect box = anchored(Anchor::Centre, kFormationPanelSize);
+    canvas.quad("FormationPlaneBackground", box, kFormationLayer + 1, art::kPanel, {}, &panel);
+    Vec2 titleSize{box.size.x / 2 - kPanelPadding, kTitleHeight};
+    addTextPart(canvas, "FormationPlaneTitle", anchoredIn(box, Anchor::TopLeft, titleSize, {kPanelPadding, kPanelPadding}),
+                kFormationLayer + 2, UiCaption::ofKey("FormationTitle"), titleStyle(), &panel);
+    formation.requestByLabel =
+        &addTextPart(canvas, "FormationRequestLabel", anchoredIn(box, Anchor::TopRight, titleSize, {-kPanelPadding, kPanelPadding}),
+                     kFormationLayer + 2, UiCaption::ofText("(Player 1)"), {kNamePixels}, &panel);
+
+    float rowWidth = IngameFormation::kButtons * (kFormationButtonSize.x + kFormationButtonGap) - kFormationButtonGap;
+    UiRect first{{box.centre.x - rowWidth / 2 + kFormationButtonSize.x / 2, box.top() + kPanelPadding + kTitleHeight +
+                                                                             kPanelPadding + kFormationButtonSize.y / 2},
+                 kFormationButtonSize};
+    for (int index = 0; index < IngameFormation::kButtons; ++index)
+        formation.availableFormationButtons[index] =
+            &addFormationButton(canvas, panel, index, inRow(first, index, kFormationButtonGap));
+    formation.tickGo = &addFormationTick(canvas, panel);
+    addPanelButton(canvas, panel, pause_button::kFormationDone, anchoredIn(box, Anchor::Bottom, kDoneButtonSize, {0, -kPanelPadding}),
+                   kFormationLayer + 2, art::kButtonPrimary, UiCaption::ofKey("FormationDone"));
+    return panel;
+}
+
+PauseController& addController(GameObject& owner, int variant) {
+    switch (variant) {
+        case 1: return owner.addBehaviour<PauseManager_1>();
+        case 2: return owner.addBehaviour<PauseManager_2>();
+        case 3: return owner.addBehaviour<PauseManager_3>();
+        case 4: return owner.addBehaviour<PauseManager_4>();
+        default: return owner.addBehaviour<PauseManager>();
+    }
+}
+}  // namespace
+
+int matchPauseVariant(int league) { return league >= 1 && league <= kLastLeagueWithScreens ? league : kAllLeagues; }
+
+PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int league, int variant) {
+    match_layout::addButton(scene, pause_button::kPause, kHudPauseButtonAt, kHudPauseButtonSize, art::kButtonSecondary,
+                            "<b>II</b>");
+    GameObject& owner = scene.create("PauseController");
+    PauseController& pause = addController(owner, variant);
+    bool twoPlayers = scene.game().prefs().getInt(keys::gameMode) == kTwoPlayers;
+
+    UiCanvas canvas(scene, UiCanvas::kDefaultDepth, "PauseCanvas");
+    pause.formationPlane = &addFormationPanel(canvas);
+    pause.panelLeague = std::min(league, kLastLeagueWithScreens);
+    pause.pausePlane = &addPausePanel(canvas, pause, twoPlayers);
+    pause.formationPlane->setActive(false);
+    pause.pausePlane->setActive(false);
+    pause.hudFormationButtons = {manager.p1FormationButton, manager.p2FormationButton};
+    if (pause.isLeagueVariant()) {
+        pause.playerOneName = manager.playerOneName;
+        pause.playerTwoName = manager.playerTwoName;
+    }
+    return pause;
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,292 @@
+// The pause controllers in real match scenes: freezing and resuming, the pause keys, the name
+// labels, the restart and leaving buttons, and the formation panel's freeze.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "match/match_state.h"
+#include "menus/pause_menu.h"
+#include "names/game_names.h"
+#include "support/match_scenario.h"
+#include "scenes/match_scene.h"
+#include "scenes/match_scene_pause.h"
+#include "match/global_game_manager.h"
+#include "teams/ingame_formation.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr double kAWhile = 0.5;
+
+// League 1's scene carries PauseManager_1; league 5's carries PauseManager.
+constexpr int kLeagueVariantScene = 1;
+constexpr int kAllLeaguesScene = 5;
+
+struct PauseMatch : MatchScenario {
+    explicit PauseMatch(int league = kLeagueVariantScene, IntPrefs prefs = {})
+        : MatchScenario(matchOptions(std::move(prefs))), league(league) {
+        s.addScene(scene_name::match(league), [league](Scene& scene) {
+            buildMatchScene(scene, league);
+            addPauseMenus(scene, *scene.findAny("GameController")->getBehaviour<GlobalGameManager>(), league,
+                          matchPauseVariant(league));
+        });
+        loadToKickOff(league);
+        quietComputer();
+    }
+    PauseController& pause() { return *s.object("PauseController").getBehaviour<PauseController>(); }
+    double timeScale() { return s.game().timeScale(); }
+    float volume() { return s.audio().globalVolume(); }
+    bool namesShown() { return shown("PlayerOneName") && shown("PlayerTwoName"); }
+    bool pausePanelUp() { return s.object("PausePlane").activeInHierarchy(); }
+    bool formationPanelUp() { return s.object("FormationPlane").activeInHierarchy(); }
+    int interstitials() { return int(std::count(s.ads().calls.begin(), s.ads().calls.end(), "showInterstitial")); }
+    bool reloaded() { return s.countLogged("Scene \"" + scene_name::match(league) + "\" loaded") == 2; }
+    bool loggedUnknownScene(const std::string& name) {
+        return s.logged("Scene \"" + name + "\" does not exist; staying in \"" + scene_name::match(league) + "\"");
+    }
+
+    int league;
+};
+
+TEST(PauseKeys, TheBackKeyTwiceComesBackToTheEarlierSpeedAndFullVolume) {
+    PauseMatch m;
+    m.s.game().setTimeScale(0.5);
+    double clockBefore = m.s.scene().time();
+
+    m.s.key(KeyCode{Key::Escape});
+    EXPECT_TRUE(m.pause().isPaused);
+    EXPECT_EQ(m.timeScale(), 0);
+    EXPECT_EQ(m.volume(), 0);
+    EXPECT_TRUE(m.pausePanelUp());
+    EXPECT_TRUE(m.s.logged("Game is Paused..."));
+    m.s.seconds(kAWhile);
+    EXPECT_NEAR(m.s.scene().time(), clockBefore, 0.01) << "the match stands still";
+
+    m.s.key(KeyCode{Key::Escape});
+    EXPECT_FALSE(m.pause().isPaused);
+    EXPECT_EQ(m.timeScale(), 0.5);
+    EXPECT_EQ(m.volume(), 1);
+    EXPECT_FALSE(m.pausePanelUp());
+    EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+    EXPECT_TRUE(m.s.logged("Unpause"));
+}
+
+TEST(PauseKeys, PPausesAndResumesInEveryVariant) {
+    for (int league : {kLeagueVariantScene, kAllLeaguesScene}) {
+        SCOPED_TRACE(league);
+        PauseMatch m(league);
+        m.s.key(KeyCode{Key::Letter, 'P'});
+        EXPECT_EQ(m.pause().currentPage, Page::PAUSE);
+        EXPECT_EQ(m.timeScale(), 0);
+        m.s.key(KeyCode{Key::Letter, 'P'});
+        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+        EXPECT_EQ(m.timeScale(), 1);
+    }
+}
+
+// A stray R on a desktop keyboard must not throw the match away; developers keep the shortcut.
+TEST(PauseKeys, RReloadsTheMatchOnlyWithTheDeveloperSetting) {
+    PauseMatch player;
+    player.s.key(KeyCode{Key::Letter, 'R'});
+    player.s.frames(2);
+    EXPECT_FALSE(player.reloaded());
+    EXPECT_GT(player.s.scene().time(), PauseMatch::kKickOffSeconds);
+
+    PauseMatch developer;
+    developer.s.game().settings().set(setting::kDeveloperMode, "1");
+    developer.s.key(KeyCode{Key::Letter, 'R'});
+    developer.s.frames(1);
+    EXPECT_TRUE(developer.reloaded());
+}
+
+TEST(PauseNames, TheKeyLeavesTheNamesOnScreenThePauseButtonHidesThem) {
+    PauseMatch m;
+    m.s.key(KeyCode{Key::Letter, 'P'});
+    EXPECT_TRUE(m.namesShown());
+    m.s.key(KeyCode{Key::Letter, 'P'});
+
+    m.s.tapObject(pause_button::kPause);
+    EXPECT_TRUE(m.pausePanelUp());
+    EXPECT_FALSE(m.shown("PlayerOneName"));
+    EXPECT_FALSE(m.shown("PlayerTwoName"));
+    m.s.tapObject(pause_button::kResume);
+    EXPECT_TRUE(m.namesShown());
+    EXPECT_EQ(m.timeScale(), 1);
+}
+
+// A panel hid the names; a resume by key brings them back rather than losing them for the match.
+TEST(PauseNames, AResumeByKeyBringsBackNamesAPanelHid) {
+    PauseMatch m;
+    m.s.tapObject(pause_button::kPause);
+    m.s.key(KeyCode{Key::Escape});
+    EXPECT_TRUE(m.namesShown());
+    EXPECT_FALSE(m.pause().isPaused);
+}
+
+TEST(PauseNames, PauseManagerLeavesTheNamesAlone) {
+    PauseMatch m(kAllLeaguesScene);
+    m.s.tapObject(pause_button::kPause);
+    EXPECT_TRUE(m.pausePanelUp());
+    EXPECT_TRUE(m.namesShown());
+    m.s.tapObject(pause_button::kResume);
+    EXPECT_FALSE(m.pausePanelUp());
+    EXPECT_EQ(m.timeScale(), 1);
+}
+
+// While the pause panel is up its shade takes every press: the HUD and the pitch under it
+// cannot be reached.
+TEST(PauseNames, NothingUnderThePausePanelTakesAPress) {
+    PauseMatch m;
+    m.s.tapObject(pause_button::kPause);
+    m.s.tapObject(pause_button::kPause);
+    m.s.tapObject("P1-newFormationButton");
+    EXPECT_TRUE(m.pausePanelUp());
+    EXPECT_FALSE(m.formationPanelUp());
+    EXPECT_EQ(m.timeScale(), 0);
+}
+
+TEST(FormationPanelFreeze, ALeagueVariantFreezesTheMatchUntilDone) {
+    PauseMatch m;
+    m.s.game().setTimeScale(0.75);
+    m.s.tapObject("P1-newFormationButton");
+    EXPECT_TRUE(m.formationPanelUp());
+    EXPECT_EQ(m.timeScale(), 0);
+    EXPECT_EQ(m.volume(), 0);
+    EXPECT_FALSE(m.shown("PlayerOneName"));
+    EXPECT_EQ(m.s.game().state<FormationChangeRequest>().formationChangeRequestID, 1);
+
+    m.s.tapObject(pause_button::kFormationDone);
+    EXPECT_FALSE(m.formationPanelUp());
+    EXPECT_EQ(m.timeScale(), 0.75);
+    EXPECT_EQ(m.volume(), 1);
+    EXPECT_TRUE(m.namesShown());
+    EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+}
+
+TEST(FormationPanelFreeze, PauseManagerKeepsTheMatchRunning) {
+    PauseMatch m(kAllLeaguesScene);
+    double before = m.s.scene().time();
+    m.s.tapObject("P1-newFormationButton");
+    EXPECT_TRUE(m.formationPanelUp());
+    m.s.seconds(kAWhile);
+    EXPECT_GT(m.s.scene().time(), before + kAWhile / 2);
+    EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+    m.s.tapObject(pause_button::kFormationDone);
+    EXPECT_FALSE(m.formationPanelUp());
+}
+
+// Opened from the pause panel, the formation panel hands back a running match at the speed
+// the match had before the pause, in both kinds of variant.
+TEST(FormationPanelFreeze, FromThePausePanelDoneResumesTheMatch) {
+    for (int league : {kLeagueVariantScene, kAllLeaguesScene}) {
+        SCOPED_TRACE(league);
+        PauseMatch m(league);
+        m.s.game().setTimeScale(0.5);
+        m.s.key(KeyCode{Key::Letter, 'P'});
+        m.s.tapObject(pause_button::formationButton(1));
+        EXPECT_FALSE(m.pausePanelUp());
+        EXPECT_TRUE(m.formationPanelUp());
+        m.s.tapObject(pause_button::kFormationDone);
+        EXPECT_FALSE(m.formationPanelUp());
+        EXPECT_EQ(m.timeScale(), 0.5);
+        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+    }
+}
+
+TEST(PauseRestart, TheSummaryRestartAsksForAnInterstitialOnlyOutsideTournaments) {
+    struct Case {
+        int league;
+        int isTournament;
+        int interstitials;
+    };
+    const Case cases[] = {{kLeagueVariantScene, 0, 1}, {kLeagueVariantScene, 2, 0}, {kAllLeaguesScene, 0, 1},
+                          {kAllLeaguesScene, 2, 0},    {kAllLeaguesScene, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "league " << c.league << ", IsTournament " << c.isTournament);
+        PauseMatch m(c.league, {{"IsTournament", c.isTournament}});
+        m.finishAt(1, 1);
+        m.s.frames(1);
+        m.s.object(pause_button::kRestartSummary).setActive(true);  // a tournament hides it; the row still holds
+        m.s.tapObject(pause_button::kRestartSummary);
+        EXPECT_EQ(m.interstitials(), c.interstitials);
+        EXPECT_TRUE(m.reloaded());
+        EXPECT_EQ(m.timeScale(), 1);
+    }
+}
+
+// League 1's variant treats the panel's restart like the summary's; PauseManager restarts
+// without an interstitial.
+TEST(PauseRestart, ThePanelRestartReloadsInLeagueOneAndInPauseManager) {
+    const std::pair<int, int> interstitialsByLeague[] = {{kLeagueVariantScene, 1}, {kAllLeaguesScene, 0}};
+    for (auto [league, interstitials] : interstitialsByLeague) {
+        SCOPED_TRACE(league);
+        PauseMatch m(league);
+        m.s.key(KeyCode{Key::Letter, 'P'});
+        m.s.tapObject(pause_button::kRestart);
+        EXPECT_TRUE(m.reloaded());
+        EXPECT_EQ(m.interstitials(), interstitials);
+        EXPECT_EQ(m.volume(), 1);
+    }
+}
+
+TEST(PauseLeaving, ConfigurationAndMenuResumeThenAskForTheirScene) {
+    struct Case {
+        int league;
+        std::string button;
+        std::string scene;
+        int interstitials;
+    };
+    const Case cases[] = {
+        {2, "ConfigLeagueBtn_2", "ConfigLeague_2", 1},
+        {2, "MenuBtn_2", "Menu", 0},
+        {kAllLeaguesScene, "MenuBtn_4", "Menu", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        PauseMatch m(c.league);
+        m.s.tapObject(pause_button::kPause);
+        m.s.tapObject(c.button);
+        EXPECT_EQ(m.interstitials(), c.interstitials);
+        EXPECT_TRUE(m.loggedUnknownScene(c.scene));
+        EXPECT_FALSE(m.pause().isPaused);
+        EXPECT_EQ(m.timeScale(), 1);
+        EXPECT_TRUE(m.namesShown());
+    }
+}
+
+// PauseManager routes every league's configuration button, with no interstitial.
+TEST(PauseLeaving, PauseManagerLeavesForAnyLeaguesConfigurationWithoutAnInterstitial) {
+    PauseMatch m(kAllLeaguesScene);
+    m.s.object("MenuBtn_4").setName("ConfigLeagueBtn_2");
+    m.s.key(KeyCode{Key::Letter, 'P'});
+    m.s.tapObject("ConfigLeagueBtn_2");
+    EXPECT_TRUE(m.loggedUnknownScene("ConfigLeague_2"));
+    EXPECT_EQ(m.interstitials(), 0);
+    EXPECT_EQ(m.timeScale(), 1);
+}
+
+// Only league 1's variant routes the panel's restart itself; PauseManager names league 4's
+// configuration button differently from league 4's own variant.
+TEST(PauseLeaving, EachVariantRoutesItsOwnButtons) {
+    struct Case {
+        int league;
+        const char* routed;
+        const char* notRouted;
+    };
+    const Case cases[] = {{1, "RestartBtn", "ConfigLeagueBtn_2"},
+                          {2, "ConfigLeagueBtn_2", "RestartBtn"},
+                          {4, "ConfigLeagueBtn_4", "ConfigLeague_4Btn"},
+                          {kAllLeaguesScene, "ConfigLeague_4Btn", "ConfigLeagueBtn_4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.league);
+        PauseMatch m(c.league);
+        std::vector<std::string> names = m.pause().tapButtonNames();
+        EXPECT_NE(std::find(names.begin(), names.end(), c.routed), names.end());
+        EXPECT_EQ(std::find(names.begin(), names.end(), c.notRouted), names.end());
+    }
+}
+
+}  // namespace
+}  // namespace tarvenia

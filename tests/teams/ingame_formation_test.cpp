@@ -1,0 +1,105 @@
+// The formation panel in a real match scene: the tick on the stored formation, the choice
+// stored for the side that asked, and the side taking it up at the next goal reset.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/global_game_manager.h"
+#include "match/match_state.h"
+#include "menus/pause_menu.h"
+#include "names/game_names.h"
+#include "scenes/match_scene.h"
+#include "scenes/match_scene_pause.h"
+#include "support/match_scenario.h"
+#include "teams/formation_manager.h"
+#include "teams/ingame_formation.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr double kGoalSequenceSeconds = 6;
+
+struct FormationMatch : MatchScenario {
+    explicit FormationMatch(IntPrefs prefs) : MatchScenario(matchOptions(std::move(prefs))) {
+        s.addScene(scene_name::match(1), [](Scene& scene) {
+            buildMatchScene(scene, 1);
+            addPauseMenus(scene, *scene.findAny("GameController")->getBehaviour<GlobalGameManager>(), 1, 1);
+        });
+        loadToKickOff();
+        quietComputer();
+    }
+    GameObject& tick() { return s.object("FormationTick"); }
+    Vec3 buttonAt(int formation) { return s.object(formationButtonName(formation)).position(); }
+    int& requestID() { return s.game().state<FormationChangeRequest>().formationChangeRequestID; }
+    int pref(const char* key) { return s.prefs().getInt(key, -1); }
+};
+
+bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign) {
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        Vec3 spot = FormationManager::getPositionInFormation(formation, int(i));
+        Vec3 at = team[i]->position();
+        if (std::abs(at.x - spot.x * xSign) > 1e-3f || std::abs(at.y - spot.y) > 1e-3f) return false;
+    }
+    return true;
+}
+
+TEST(IngameFormation, TheSecondSidesChoiceIsStoredForItAloneAndTakenUpAfterTheNextGoal) {
+    FormationMatch m({{"GameMode", 1}, {"PlayerFormation", 1}, {"Player2Formation", 2}});
+    std::vector<GameObject*> second = m.s.game().scene()->findAllWithTag(side::kPlayer2);
+    ASSERT_TRUE(standsInFormation(second, 2, -1));
+
+    m.s.tapObject("P2-newFormationButton");
+    EXPECT_EQ(m.text("FormationRequestLabel"), "(Player 2)");
+    ASSERT_TRUE(m.tick().activeInHierarchy());
+    Vec3 marked = m.buttonAt(2);
+    EXPECT_EQ(m.tick().position().x, marked.x);
+    EXPECT_EQ(m.tick().position().y, marked.y);
+    EXPECT_FLOAT_EQ(m.tick().position().z, marked.z - 1) << "one unit nearer the camera than its button";
+
+    m.s.tapObject("BtnFormation-04");
+    EXPECT_EQ(m.pref("Player2Formation"), 3);
+    EXPECT_EQ(m.pref("PlayerFormation"), 1);
+    EXPECT_EQ(m.tick().position().x, m.buttonAt(3).x);
+    EXPECT_TRUE(m.s.logged("New formation setting has been saved for Player 2 | Formation ID: 3"));
+
+    m.s.tapObject(pause_button::kFormationDone);
+    m.s.seconds(1);
+    EXPECT_TRUE(standsInFormation(second, 2, -1)) << "no move before the next goal";
+    m.manager().managePostGoal(side::kPlayer, m.ball());
+    m.s.seconds(kGoalSequenceSeconds);
+    EXPECT_TRUE(standsInFormation(second, 3, -1));
+    EXPECT_TRUE(standsInFormation(m.manager().playerUnits, 1, 1));
+}
+
+// A panel shown with no side asking names side 0, marks nothing and stores nothing.
+TEST(IngameFormation, WithNoSideAskingATapMovesTheTickButStoresNothing) {
+    FormationMatch m({{"PlayerFormation", 4}});
+    m.requestID() = 0;
+    m.s.object("FormationPlane").setActive(true);
+    m.s.frames(1);
+    EXPECT_EQ(m.text("FormationRequestLabel"), "(Player 0)");
+    EXPECT_FALSE(m.tick().activeSelf());
+
+    m.s.tapObject("BtnFormation-02");
+    EXPECT_TRUE(m.tick().activeSelf());
+    EXPECT_EQ(m.tick().position().x, m.buttonAt(1).x);
+    EXPECT_EQ(m.pref("PlayerFormation"), 4);
+    EXPECT_FALSE(m.s.prefs().has("Player2Formation"));
+    EXPECT_TRUE(m.s.logged("New formation setting has been saved for Player 0 | Formation ID: 1"));
+}
+
+// Only where the press ends counts, and it must end on a button.
+TEST(IngameFormation, APressThatEndsOffTheButtonsChangesNothing) {
+    FormationMatch m({{"PlayerFormation", 0}});
+    m.s.tapObject("P1-newFormationButton");
+    m.s.press(m.s.screenPointOf(m.buttonAt(4)));
+    m.s.release(m.s.screenPointOf(m.s.object("FormationPlaneBackground").position() + Vec3{0, 6, 0}));
+    EXPECT_EQ(m.pref("PlayerFormation"), 0);
+    EXPECT_EQ(m.tick().position().x, m.buttonAt(0).x);
+}
+
+}  // namespace
+}  // namespace tarvenia
