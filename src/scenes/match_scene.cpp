@@ -2,9 +2,9 @@
 
 #include "art/art_names.h"
 #include "match/global_game_manager.h"
-#include "names/game_names.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
+#include "scenes/match_scene_pause.h"
 #include "teams/opponent_ai.h"
 #include "teams/player_ai.h"
 #include "teams/teams_manager.h"
@@ -27,8 +27,6 @@ void addSounds(Scene& scene, GlobalGameManager& m) {
     for (const char* name : art::kCrowdChants) m.crowdChants.push_back(clip(scene, name));
 }
 }  // namespace
-
-std::string matchSceneName(int league) { return scene_name::match(league); }
 
 void buildMatchScene(Scene& scene, int league) {
     using namespace match_layout;
@@ -55,6 +53,7 @@ void buildMatchScene(Scene& scene, int league) {
     addHud(scene, manager, look);
     addResultPanel(scene, manager);
     addGoalBanner(scene, manager);
+    addPauseMenus(scene, manager, league, matchPauseVariant(league));
 
     GameObject& playerAI = scene.create("PlayerAI");
     playerAI.setTag("playerAI");

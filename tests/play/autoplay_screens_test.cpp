@@ -106,6 +106,7 @@ TEST(AutoPlayerOnScreens, LeavesAFinishedTournamentMatchByItsContinueButton) {
     ScenarioOptions o = matchOptions({{"IsTournament", 2}, {"TournamentType", 2}, {"GameMode", 0}});
     o.autoplay = true;
     MatchScenario m(o);
+    m.s.addScene("TournamentLeague_2", [](Scene&) {});  // the bracket itself is not under test
     m.load(2);
     m.s.frames(1);
     EXPECT_EQ(m.manager().mainPath(), std::nullopt);  // nothing moves on during play
@@ -113,9 +114,9 @@ TEST(AutoPlayerOnScreens, LeavesAFinishedTournamentMatchByItsContinueButton) {
     m.finishAt(0, 3);
     EXPECT_EQ(m.manager().mainPath(), "ContinueTournamentBtnLeague_2");
     m.s.seconds(3);
-    EXPECT_EQ(m.s.prefs().getInt("khsertlmatch_2", -1), 1);
-    EXPECT_TRUE(m.s.logged("Scene \"TournamentLeague_2\" does not exist"));
-    EXPECT_EQ(m.manager().mainPath(), std::nullopt);  // the panel takes no second tap
+    EXPECT_EQ(m.s.scene().name(), "TournamentLeague_2");
+    EXPECT_EQ(m.s.prefs().getInt("khsertlmatch_2", -1), 1);  // the lost match was left by its button
+    EXPECT_EQ(m.s.countLogged("Scene \"TournamentLeague_2\" loaded"), 1);
 }
 
 }  // namespace
