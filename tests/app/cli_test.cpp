@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <spdlog/sinks/null_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,8 +25,9 @@ struct RunResult {
     std::string output;  // standard error and standard output together
 };
 
-RunResult runGame(const std::string& args) {
-    std::string command = std::string(TARVENIA_BINARY) + " " + args + " 2>&1";
+// `environment` goes before the program, as in "env -u DISPLAY".
+RunResult runGame(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(TARVENIA_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -92,13 +97,78 @@ TEST_F(CliTest, BadInputGivesAClearMessageAndAnErrorCode) {
         {"--headless --frames 1 --input " + script.string() + " " + data(), "line 2"},
         {"--headless --frames 1 --data-dir " + (blocker / "sub").string(), "data folder"},
         {"--headless --no-such-option", "no-such-option"},
+        {"--headless --frames 1 --input /dev/zero " + data(), "larger than 64 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         RunResult run = runGame(c.args);
         EXPECT_NE(run.exitCode, 0);
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output.substr(0, 2000);
+        EXPECT_LT(run.output.size(), 2000u) << "a bad input is echoed at length";
     }
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTheDocumentedCode) {
+    const std::string mistakes[] = {"--no-such-option", "--log-level loud", "--frames", "--frames 0",
+                                    "--headless --frames 1 --scene NoSuchScene " + data()};
+    for (const std::string& args : mistakes) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(runGame(args).exitCode, 2);
+    }
+    RunResult help = runGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("2 a usage error"), std::string::npos) << help.output;
+}
+
+// A second copy on a data folder in use says so and stops; with a folder of its own it plays.
+TEST_F(CliTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+    auto log = std::make_shared<spdlog::logger>("first-copy", std::make_shared<spdlog::sinks::null_sink_st>());
+    std::string error;
+    auto firstCopy = tarvenia::SqlitePrefsBackend::open(dir / "data", *log, error);
+    ASSERT_TRUE(firstCopy) << error;
+
+    RunResult second = runGame("--headless --frames 1 --scene EngineDemo " + data());
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_NE(second.output.find("another copy of the game is running"), std::string::npos) << second.output;
+    RunResult own = runGame("--headless --frames 1 --scene EngineDemo --data-dir " + (dir / "own").string());
+    EXPECT_EQ(own.exitCode, 0) << own.output;
+}
+
+TEST_F(CliTest, PrefValuesThatLookNumericButAreNotIntegersAreStoredAsStringsWithAWarning) {
+    const fs::path out = dir / "prefs.json";
+    RunResult run = runGame("--headless --frames 1 --scene EngineDemo " + data() +
+                            " --pref GameTime=+1 --pref GamePlayersNumber=2 --pref PlayerMoney=3000000000 --dump " +
+                            out.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("--pref GameTime: \"+1\" is not a plain 32-bit integer"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("--pref PlayerMoney: 3000000000 is outside the 32-bit integer range"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("GamePlayersNumber"), std::string::npos) << run.output;
+    nlohmann::json prefs = readDump(out)["prefs"];
+    EXPECT_EQ(prefs["GameTime"], "+1");
+    EXPECT_EQ(prefs["GamePlayersNumber"], 2);
+    EXPECT_EQ(prefs["PlayerMoney"], "3000000000");
+}
+
+// Without a display the windowed game says so instead of running unseen; with a window on a
+// driver that honours no vsync, frames still come at the display's pace.
+TEST_F(CliTest, TheWindowNeedsADisplayAndKeepsToItsRate) {
+    RunResult blind = runGame("--frames 30 --scene EngineDemo " + data(),
+                              "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    EXPECT_NE(blind.exitCode, 0);
+    EXPECT_NE(blind.output.find("no display"), std::string::npos) << blind.output;
+    EXPECT_NE(blind.output.find("--headless"), std::string::npos) << blind.output;
+
+    // 60 frames at 60 per second take about a second; uncapped they took a few hundredths.
+    constexpr auto kAtLeast = std::chrono::milliseconds(800);
+    const auto start = std::chrono::steady_clock::now();
+    RunResult paced = runGame("--frames 60 --scene EngineDemo --no-ads " + data(),
+                              "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(paced.exitCode, 0) << paced.output;
+    EXPECT_GE(took, kAtLeast);
 }
 
 // A store that refuses a write keeps refusing it to the end: the run must not claim success.

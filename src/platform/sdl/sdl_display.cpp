@@ -13,6 +13,8 @@ namespace {
 constexpr SDL_Color kBackground{14, 18, 24, 255};
 constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 constexpr Uint64 kMillisecondsPerSecond = 1000;
+// The cap when the display reports no refresh rate (off-screen drivers, some virtual servers).
+constexpr int kUsualDisplayRate = 60;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -42,7 +44,15 @@ SurfacePtr readWindow(SDL_Renderer* renderer) {
     if (!read) shot.reset();
     return shot;
 }
+int refreshRateOf(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return kUsualDisplayRate;
+    return mode.refresh_rate;
+}
 }  // namespace
+
 
 void FramePacer::setTarget(int framesPerSecond) {
     period_ = framesPerSecond > 0 ? SDL_GetPerformanceFrequency() / Uint64(framesPerSecond) : 0;
@@ -62,7 +72,18 @@ void FramePacer::wait() {
 }
 
 SdlDisplay::SdlDisplay(std::shared_ptr<SdlWindow> window, spdlog::logger& log)
-    : window_(std::move(window)), log_(log), atlas_(window_->renderer()), pictures_(atlas_), text_(atlas_, log) {}
+    : window_(std::move(window)),
+      log_(log),
+      atlas_(window_->renderer()),
+      pictures_(atlas_),
+      text_(atlas_, log),
+      displayRate_(refreshRateOf(window_->window())) {
+    pacer_.setTarget(displayRate_);
+}
+
+void SdlDisplay::setTargetFrameRate(int framesPerSecond) {
+    pacer_.setTarget(framesPerSecond > 0 ? framesPerSecond : displayRate_);
+}
 
 void SdlDisplay::draw(const Scene& scene, const PictureLibrary& pictures) {
     buildFrame(scene, pictures);

@@ -35,7 +35,8 @@ public:
     SdlDisplay(std::shared_ptr<SdlWindow> window, spdlog::logger& log);
     void draw(const Scene& scene, const PictureLibrary& pictures) override;
     bool saveScreenshot(const std::string& path) override;
-    void setTargetFrameRate(int framesPerSecond) override { pacer_.setTarget(framesPerSecond); }
+    // A scene's own rate, or (0) the display's: vsync alone is no cap where it is not honoured.
+    void setTargetFrameRate(int framesPerSecond) override;
 
 private:
     // Triangles that share a texture and follow each other in depth order go out in one call.
@@ -60,6 +61,7 @@ private:
     Mesh mesh_;
     std::vector<Batch> batches_;
     float pixelScale_ = 1;
+    int displayRate_;  // the display's refresh rate, or a usual one when it does not say
     FramePacer pacer_;
 };
 
