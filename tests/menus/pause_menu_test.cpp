@@ -10,9 +10,6 @@
 #include "menus/pause_menu.h"
 #include "names/game_names.h"
 #include "support/match_scenario.h"
-#include "scenes/match_scene.h"
-#include "scenes/match_scene_pause.h"
-#include "match/global_game_manager.h"
 #include "teams/ingame_formation.h"
 
 namespace tarvenia {
@@ -27,11 +24,6 @@ constexpr int kAllLeaguesScene = 5;
 struct PauseMatch : MatchScenario {
     explicit PauseMatch(int league = kLeagueVariantScene, IntPrefs prefs = {})
         : MatchScenario(matchOptions(std::move(prefs))), league(league) {
-        s.addScene(scene_name::match(league), [league](Scene& scene) {
-            buildMatchScene(scene, league);
-            addPauseMenus(scene, *scene.findAny("GameController")->getBehaviour<GlobalGameManager>(), league,
-                          matchPauseVariant(league));
-        });
         loadToKickOff(league);
         quietComputer();
     }

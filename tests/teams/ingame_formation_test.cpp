@@ -11,8 +11,6 @@
 #include "match/match_state.h"
 #include "menus/pause_menu.h"
 #include "names/game_names.h"
-#include "scenes/match_scene.h"
-#include "scenes/match_scene_pause.h"
 #include "support/match_scenario.h"
 #include "teams/formation_manager.h"
 #include "teams/ingame_formation.h"
@@ -24,10 +22,6 @@ constexpr double kGoalSequenceSeconds = 6;
 
 struct FormationMatch : MatchScenario {
     explicit FormationMatch(IntPrefs prefs) : MatchScenario(matchOptions(std::move(prefs))) {
-        s.addScene(scene_name::match(1), [](Scene& scene) {
-            buildMatchScene(scene, 1);
-            addPauseMenus(scene, *scene.findAny("GameController")->getBehaviour<GlobalGameManager>(), 1, 1);
-        });
         loadToKickOff();
         quietComputer();
     }
