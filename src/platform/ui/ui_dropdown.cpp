@@ -11,6 +11,33 @@ namespace tarvenia {
 namespace {
 constexpr float kScreenMargin = 16;      // pixels the open list keeps from the screen's edges
 constexpr float kArrowBandShare = 0.6f;  // a scroll arrow's band, of a row's height
+
+// A row of the open list: a release over it picks it, a drag scrolls the list by whole rows.
+class DropDownRow : public Behaviour {
+public:
+    DropDownRow(UiDropDown& list, int index) : list_(list), index_(index) {}
+    void onPointerDown() override {
+        pressedAt_ = game().input().pointer.y;
+        firstAtPress_ = list_.firstShown();
+        dragged_ = false;
+    }
+    void onPointerDrag() override {
+        int rows = int(std::lround((pressedAt_ - game().input().pointer.y) / list_.rowHeight()));
+        if (rows == 0 && !dragged_) return;
+        dragged_ = true;
+        list_.scroll(firstAtPress_ + rows - list_.firstShown());
+    }
+    void onPointerUp() override {
+        if (!dragged_ && pointerIsOver(object())) list_.pick(index_);
+    }
+
+private:
+    UiDropDown& list_;
+    int index_;
+    float pressedAt_ = 0;
+    int firstAtPress_ = 0;
+    bool dragged_ = false;
+};
 }  // namespace
 
 std::string dropDownOptionName(const std::string& dropDown, int index) {
@@ -100,7 +127,8 @@ GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownSpec& spec) {
         std::string name = dropDownOptionName(spec.name, i);
         const std::string& picture = i == dropDown.selected_ ? spec.pictures.pickedRow : spec.pictures.row;
         GameObject& row = canvas.quad(name, spec.rect, spec.listLayer, picture, {}, &list);
-        makeTappable(row, [&dropDown, i] { dropDown.pick(i); });
+        makeTappable(row);
+        row.addBehaviour<DropDownRow>(dropDown, i);
         addTextPart(canvas, name + "Label", spec.rect, spec.listLayer, spec.options[size_t(i)], spec.text, &row);
         dropDown.rows_.push_back(&row);
     }

@@ -2,7 +2,8 @@
 // A drop-down list: a box showing the chosen option; a tap opens the list of options over
 // everything else on the screen. A list taller than the screen shows a window of its rows with
 // arrows above and below that scroll it. A tap on a row picks it and closes the list; a tap
-// anywhere else closes it and reaches nothing under it.
+// anywhere else closes it and reaches nothing under it. Dragging the rows scrolls them too; a
+// drag that moved the list picks nothing when it ends.
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     int selected() const { return selected_; }
     int firstShown() const { return first_; }
     int shownRows() const { return shown_; }
+    float rowHeight() const { return spec_.rect.size.y; }
 
 private:
     friend GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownSpec& spec);

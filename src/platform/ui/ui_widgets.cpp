@@ -21,10 +21,15 @@ UiRect cornerBadge(const UiRect& on, Vec2 corner) {
 }
 }  // namespace
 
+bool pointerIsOver(GameObject& object) {
+    Scene& scene = *object.scene();
+    Vec2 at = scene.game().input().pointer;
+    auto hit = scene.raycast(scene.camera().screenPointToRay(at.x, at.y));
+    return hit && hit->object == &object;
+}
+
 void UiTap::onPointerUp() {
-    Vec2 at = game().input().pointer;
-    auto hit = scene().raycast(scene().camera().screenPointToRay(at.x, at.y));
-    if (hit && hit->object == &object() && onTap_) onTap_();
+    if (onTap_ && pointerIsOver(object())) onTap_();
 }
 
 void makeTappable(GameObject& object, std::function<void()> onTap) {

@@ -11,6 +11,9 @@
 
 namespace tarvenia {
 
+// Whether the pointer is over `object` now: the nearest collider under it is the object's.
+bool pointerIsOver(GameObject& object);
+
 // Runs `onTap` when a press on this object is released while the pointer is still over it.
 class UiTap : public Behaviour {
 public:

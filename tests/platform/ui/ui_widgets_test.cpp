@@ -121,6 +121,19 @@ TEST_F(UiWidgetsTest, ATapBesideTheOpenListClosesItAndReachesNothingUnderIt) {
     EXPECT_EQ(textOf("ChoiceLabel"), "Entry 1");
 }
 
+TEST_F(UiWidgetsTest, DraggingTheOpenListScrollsItByWholeRowsAndPicksNothing) {
+    run.tapObject("Choice");
+    Vec2 start = pointOf("ChoiceOption-5");
+    run.press(start);
+    for (float dy = 20; dy <= 130; dy += 20) run.move({start.x, start.y - dy});  // 130 px: two rows of 60
+    run.release({start.x, start.y - 130});
+    EXPECT_EQ(dropDown().firstShown(), 2);
+    EXPECT_TRUE(dropDown().isOpen());
+    EXPECT_TRUE(taps.picked.empty());
+    run.tapObject("ChoiceOption-12");
+    EXPECT_EQ(taps.picked, std::vector<int>{11});
+}
+
 TEST_F(UiWidgetsTest, TheSelectorWrapsBothWays) {
     struct Step {
         const char* arrow;
