@@ -70,8 +70,8 @@ protected:
         s.start("Test");
     }
     GameObject& owner() { return s.object("Owner"); }
+    Log log;  // outlives the scene, whose ending tasks still write to it
     Scenario s;
-    Log log;
 };
 
 TEST_F(TaskTest, AParentGoesOnInTheFrameItsChildEnds) {
