@@ -129,11 +129,16 @@ Task GlobalGameManager::tapManager() { return routeTap(*this, kResultPanelRows);
 
 std::vector<std::string> GlobalGameManager::tapButtonNames() const { return rowNames(kResultPanelRows); }
 
+// A drawn tournament match is played on, to extra time and then to penalties, before it is left.
 std::optional<std::string> GlobalGameManager::mainPath() const {
     if (!state().gameIsFinished || !canTap) return std::nullopt;
+    auto tappable = [](const GameObject* button) {
+        return button && button->activeInHierarchy() && button->collider() && button->collider()->enabled;
+    };
+    for (const GameObject* button : {BntExtraTime, BtnPenalty})
+        if (tappable(button)) return button->name();
     for (const GameObject* button : continueTournamentBtnLeague)
-        if (button && button->activeInHierarchy() && button->collider() && button->collider()->enabled)
-            return button->name();
+        if (tappable(button)) return button->name();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "names/game_names.h"
 #include "scenes/demo_scene.h"
 #include "scenes/match_scene.h"
+#include "scenes/tournament_scene.h"
 #include "scenes/widget_gallery.h"
 
 namespace tarvenia {
@@ -16,6 +17,10 @@ struct SceneRow {
 SceneBuilder matchOf(int league) {
     return [league](Scene& scene) { buildMatchScene(scene, league); };
 }
+
+SceneBuilder tournamentOf(int league) {
+    return [league](Scene& scene) { buildTournamentScene(scene, league); };
+}
 }  // namespace
 
 // The build order: row 0 is the scene the game opens with, and the one a language change
@@ -27,6 +32,11 @@ void registerGameScenes(SceneCatalog& catalog) {
         {scene_name::match(3), matchOf(3)},
         {scene_name::match(4), matchOf(4)},
         {scene_name::match(5), matchOf(5)},
+        {scene_name::tournament(1), tournamentOf(1)},
+        {scene_name::tournament(2), tournamentOf(2)},
+        {scene_name::tournament(3), tournamentOf(3)},
+        {scene_name::tournament(4), tournamentOf(4)},
+        {scene_name::tournament(5), tournamentOf(5)},
         {scene_name::kEngineDemo, buildDemoScene},
         {scene_name::kWidgetGallery, buildWidgetGallery},
     };

@@ -1,0 +1,137 @@
+// What the bracket screen does with taps and keys: start the next match, take the cup or end a
+// lost run; abandon the run; back to the menu; and, for developers, settle a match by key.
+#include "competitions/tournament_manager.h"
+
+#include "match/match_rules.h"
+#include "match/match_state.h"
+#include "match/pref_keys.h"
+#include "menus/tap_routing.h"
+#include "names/game_names.h"
+#include "platform/game.h"
+
+namespace tarvenia {
+
+namespace {
+constexpr double kLeaveDelay = 0.5;
+constexpr int kPlayerWon = 1;
+constexpr int kPlayerLost = 0;
+constexpr int kLastLevelSettledByKey = bracket_level::kC;  // W and L reach the final at most
+// How much of the bracket the developer print shows: half of level A and of its winners.
+constexpr int kPrintedTeams = 8;
+constexpr int kPrintedWinnersA = 4;
+constexpr int kPrintedWinnersB = 2;
+
+Task startPressed(TournamentManager& manager, GameObject& button) {
+    manager.playSfx(manager.tapSfx);
+    manager.animateButton(button);
+    co_await waitSeconds(kLeaveDelay);
+    manager.processStart();
+}
+
+Task exitPressed(TournamentManager& manager, GameObject& button) {
+    manager.playSfx(manager.tapSfx);
+    manager.resetTournamentSettings();
+    manager.animateButton(button);
+    co_await waitSeconds(kLeaveDelay);
+    manager.leaveFor(scene_name::kMenu);
+}
+
+constexpr TapRow<TournamentManager> kBracketRows[] = {
+    {tournament_button::kStart, startPressed},
+    {tournament_button::kExit, exitPressed},
+};
+}  // namespace
+
+void TournamentManager::update() {
+    if (canTap) startTask(tapManager());
+    const InputState& input = game().input();
+    const bool developer = game().settings().developerMode();
+    if (developer) AdvanceInTournament();
+    if (input.keyDown('R')) game().loadScene(scene().name());
+    if (input.keyDown(Key::Escape)) game().loadScene(scene_name::kMenu);
+    if (developer && input.keyDown('P')) printTeams();
+}
+
+Task TournamentManager::tapManager() { return routeTap(*this, kBracketRows); }
+
+std::vector<std::string> TournamentManager::tapButtonNames() const { return rowNames(kBracketRows); }
+
+std::optional<std::string> TournamentManager::mainPath() const {
+    bool startOpen = btnStart && btnStart->activeInHierarchy() && btnStart->colliderEnabled();
+    if (!canTap || leaving_ || !startOpen) return std::nullopt;
+    return btnStart->name();
+}
+
+void TournamentManager::leaveFor(const std::string& sceneName) {
+    leaving_ = true;
+    game().loadScene(sceneName);
+}
+
+void TournamentManager::animateButton(GameObject& button) {
+    startButtonPulse(*this, button, canTap, tap_family::matchFlow, buttonAnimationSpeed);
+}
+
+void TournamentManager::playSfx(const SoundClip* clip) {
+    if (AudioSource* source = object().audio()) source->playIfIdle(clip);
+}
+
+void TournamentManager::processStart() {
+    TournamentBracket run = bracket();
+    const int result = run.lastResult();
+    if (auto match = run.nextMatch(torunamentLevel())) {
+        handOver(*match);
+        leaveFor(scene_name::match(league()));
+    } else if (torunamentLevel() == bracket_level::kE && result == kPlayerWon) {
+        run.payCup();
+        game().log().info("League {} cup won: {} coins, {} cups in this league", league(), kCupCoins, run.cupsWon());
+        torunamentLevel() = bracket_level::kA;
+        leaveFor(scene_name::kCupsTable);
+    }
+    // The caption of a lost run says exit for any result but a win, and so does the button.
+    const int level = torunamentLevel();
+    if (level > bracket_level::kA && level <= bracket_level::kE && result != kPlayerWon) {
+        game().log().info("we have lost brother");
+        resetTournamentSettings();
+        leaveFor(scene_name::kMenu);
+    }
+}
+
+// The match settings the match scene reads. The mode keys go along, so that a match started
+// from league N's bracket is always recorded as league N's, however the bracket was reached.
+void TournamentManager::handOver(const BracketMatch& match) {
+    Prefs& prefs = game().prefs();
+    prefs.setInt(keys::playerFlag, match.playerTeam);
+    prefs.setInt(keys::opponentFlag, match.opponentTeam);
+    const std::string playerName = teamName(match.playerTeam);
+    const std::string opponentName = teamName(match.opponentTeam);
+    prefs.setString(keys::player1Name, playerName);
+    prefs.setString(keys::player2Name, opponentName);
+    prefs.setString(keys::playerOpponent, opponentName);
+    prefs.setInt(keys::gameMode, kAgainstComputer);
+    prefs.setInt(keys::isTournament, keys::leagueTournament);
+    prefs.setInt(keys::tournamentType, league());
+    game().log().info("League {} tournament match: {} against {}", league(), playerName, opponentName);
+}
+
+void TournamentManager::AdvanceInTournament() {
+    if (torunamentLevel() > kLastLevelSettledByKey) return;
+    const InputState& input = game().input();
+    const bool win = input.keyDown('W');
+    if (!win && !input.keyDown('L')) return;
+    Prefs& prefs = game().prefs();
+    prefs.setInt(keys::torunamentMatchResult(league()), win ? kPlayerWon : kPlayerLost);
+    prefs.setInt(keys::torunamentLevel(league()), levelAfterMatch(prefs.getInt(keys::torunamentLevel(league()))));
+    game().loadScene(scene().name());
+}
+
+void TournamentManager::printTeams() {
+    TournamentBracket run = bracket();
+    std::vector<int> levelA = run.teamsAt(bracket_level::kA);
+    for (int i = 0; i < kPrintedTeams; ++i) game().log().info("Team {} Flag Index = {}", i, levelA[std::size_t(i)]);
+    std::vector<int> winnersA = run.teamsAt(bracket_level::kB);
+    for (int m = 0; m < kPrintedWinnersA; ++m) game().log().info("Winners A {} Flag Index = {}", m, winnersA[std::size_t(m)]);
+    std::vector<int> winnersB = run.teamsAt(bracket_level::kC);
+    for (int m = 0; m < kPrintedWinnersB; ++m) game().log().info("Winners B {} Flag Index = {}", m, winnersB[std::size_t(m)]);
+}
+
+}  // namespace tarvenia

@@ -1,0 +1,264 @@
+// The bracket screen of a league in its real scene: what a visit shows at each state of a run,
+// and what its start and exit buttons and its keys do to the stored run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "competitions/tournament_manager.h"
+#include "match/match_state.h"
+#include "match/team_pictures.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr double kPastTheLeave = 0.6;  // the start and exit rows wait 0.5 s before they act
+const char* const kCaptions[] = {"BtnStartText", "BtnStartContinuText", "BtnStartExitText", "BtnStartFinishText",
+                                 "BtnStarOhNoText"};
+
+struct BracketScreen {
+    explicit BracketScreen(std::vector<std::pair<std::string, int>> prefs = {}, int league = 1) : league(league) {
+        ScenarioOptions options;
+        options.intPrefs = std::move(prefs);
+        s = std::make_unique<Scenario>(options);
+        s->start(scene());
+        s->frames(1);
+    }
+    std::string scene() const { return "TournamentLeague_" + std::to_string(league); }
+    // A key of this league: the base text and the league digit.
+    std::string key(const std::string& base) const { return base + std::to_string(league); }
+    int pref(const std::string& key) { return s->prefs().getInt(key, -1); }
+    // What the match end stores after the player's match, then the next visit.
+    void finishMatch(int result) {
+        s->prefs().setInt(key("TorunamentMatchResult_League_"), result);
+        s->prefs().setInt(key("torunamentLevel_League_"), s->prefs().getInt(key("torunamentLevel_League_")) + 1);
+        reload();
+    }
+    void reload() {
+        s->key(*KeyCode::fromName("R"));
+        s->frames(1);
+    }
+    void tap(const std::string& button) {
+        s->tapObject(button);
+        s->seconds(kPastTheLeave);
+    }
+    bool shown(const std::string& name) { return s->object(name).activeInHierarchy(); }
+    std::string picture(const std::string& name) { return s->object(name).renderer()->picture; }
+    std::string teamName(int team) { return s->game().state<TeamRoster>().teams.at(std::size_t(team)).name; }
+    std::string visibleCaption() {
+        std::string visible;
+        for (const char* caption : kCaptions)
+            if (shown(caption)) visible += visible.empty() ? caption : std::string(" and ") + caption;
+        return visible;
+    }
+    bool loggedUnknown(const std::string& name) {
+        return s->logged("Scene \"" + name + "\" does not exist; staying in \"" + scene() + "\"");
+    }
+    bool anyBracketKeyLeft() {
+        for (const auto& [k, v] : s->prefs().values())
+            if (k.find("League_" + std::to_string(league)) != std::string::npos) return true;
+        return false;
+    }
+
+    int league;
+    std::unique_ptr<Scenario> s;
+};
+
+TEST(TournamentScreen, AFirstVisitDrawsSixteenTeamsAroundThePlayersAndStartsTheRoundOfSixteen) {
+    BracketScreen screen({{"PlayerFlag", 7}});
+    EXPECT_TRUE(screen.s->logged("No team list was configured; the bracket uses its own 52 teams"));
+    EXPECT_EQ(screen.picture("LevelATeam0"), screen.teamName(7));
+    std::set<std::string> badges;
+    for (int slot = 0; slot < 16; ++slot) {
+        std::string badge = screen.picture("LevelATeam" + std::to_string(slot));
+        EXPECT_EQ(badge, screen.teamName(screen.pref("TournamentTeams_League_1" + std::to_string(slot))));
+        badges.insert(badge);
+    }
+    EXPECT_EQ(badges.size(), 16u) << "sixteen different teams";
+    EXPECT_FALSE(screen.shown("LevelBTeam0"));
+    EXPECT_FALSE(screen.shown("LevelETeam0"));
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartText");
+    EXPECT_TRUE(screen.shown("BtnExit"));
+    EXPECT_FALSE(screen.shown("CupWin"));
+    EXPECT_TRUE(screen.shown("LevelATeam0Road")) << "the player's place is marked";
+    EXPECT_FALSE(screen.shown("LevelATeam1Road"));
+
+    const int opponent = screen.pref("TournamentTeams_League_11");
+    screen.tap("BtnStart");
+    EXPECT_EQ(screen.s->scene().name(), "GameLeague_1");
+    Prefs& prefs = screen.s->prefs();
+    EXPECT_EQ(prefs.getInt("PlayerFlag"), 7);
+    EXPECT_EQ(prefs.getInt("OpponentFlag"), opponent);
+    EXPECT_EQ(prefs.getString("Player1Name"), screen.teamName(7));
+    EXPECT_EQ(prefs.getString("Player2Name"), screen.teamName(opponent));
+    EXPECT_EQ(prefs.getString("PlayerOpponent"), screen.teamName(opponent));
+    EXPECT_EQ(prefs.getInt("GameMode", -1), 0);
+    EXPECT_EQ(prefs.getInt("IsTournament"), 2);
+    EXPECT_EQ(prefs.getInt("TournamentType"), 1);
+}
+
+// A bracket not yet played is drawn again on every visit, with the team stored then.
+TEST(TournamentScreen, AnUnplayedBracketIsDrawnAfreshWithTheCurrentTeam) {
+    BracketScreen screen({{"PlayerFlag", 3}});
+    screen.s->prefs().setInt("PlayerFlag", 40);
+    screen.reload();
+    EXPECT_EQ(screen.pref("TournamentTeams_League_10"), 40);
+    EXPECT_EQ(screen.picture("LevelATeam0"), screen.teamName(40));
+}
+
+TEST(TournamentScreen, TheConfiguredTeamListNamesTheTeams) {
+    ScenarioOptions options;
+    Scenario s(options);
+    std::vector<std::string> reversed = s.game().state<TeamRoster>().badgeNames();
+    std::reverse(reversed.begin(), reversed.end());
+    s.game().state<GlobalConfigData>().availableTeams = reversed;
+    s.start("TournamentLeague_1");
+    s.frames(1);
+    EXPECT_EQ(s.object("LevelATeam0").renderer()->picture, reversed[0]);
+    EXPECT_TRUE(s.logged("Selected Team Texture: " + reversed[0]));
+    EXPECT_FALSE(s.logged("No team list was configured"));
+}
+
+TEST(TournamentScreen, ALostRoundOfSixteenShowsTheExitAndStartEndsTheRun) {
+    BracketScreen screen;
+    const int opponent = screen.pref("TournamentTeams_League_11");
+    screen.finishMatch(0);
+    EXPECT_EQ(screen.pref("WinnersLevelA_League_10"), opponent);
+    EXPECT_EQ(screen.picture("LevelBTeam0"), screen.teamName(opponent));
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartExitText");
+    EXPECT_FALSE(screen.shown("BtnExit"));
+
+    screen.tap("BtnStart");
+    EXPECT_TRUE(screen.s->logged("we have lost brother"));
+    EXPECT_TRUE(screen.loggedUnknown("Menu"));
+    EXPECT_FALSE(screen.anyBracketKeyLeft());
+}
+
+// The coin flips of a level are drawn once; reloading shows the same bracket.
+TEST(TournamentScreen, AReloadKeepsEveryResultAndWinner) {
+    BracketScreen screen;
+    screen.finishMatch(1);
+    screen.finishMatch(1);
+    auto stored = screen.s->prefs().values();
+    std::vector<std::string> shownC;
+    for (int slot = 0; slot < 4; ++slot) shownC.push_back(screen.picture("LevelCTeam" + std::to_string(slot)));
+    for (int visit = 0; visit < 3; ++visit) screen.reload();
+    EXPECT_EQ(screen.s->prefs().values(), stored);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(screen.picture("LevelCTeam" + std::to_string(slot)), shownC[slot]);
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartContinuText");
+}
+
+TEST(TournamentScreen, FourWinsPayTheCupAndTheNextVisitDrawsAfresh) {
+    BracketScreen screen({{"PlayerFlag", 12}, {"PlayerMoney", 900}, {"LeagueCupText_1", 1}});
+    for (int round = 0; round < 4; ++round) screen.finishMatch(1);
+    for (const char* level : {"LevelBTeam0", "LevelCTeam0", "LevelDTeam0", "LevelETeam0"})
+        EXPECT_EQ(screen.picture(level), screen.teamName(12)) << level;
+    EXPECT_TRUE(screen.shown("LevelETeam0"));
+    EXPECT_TRUE(screen.shown("CupWin"));
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartFinishText");
+    EXPECT_FALSE(screen.shown("BtnExit"));
+
+    screen.tap("BtnStart");
+    EXPECT_EQ(screen.s->prefs().getInt("PlayerMoney"), 5900);
+    EXPECT_EQ(screen.pref("LeagueCupText_1"), 2);
+    EXPECT_TRUE(screen.loggedUnknown("Cups_Table"));
+    EXPECT_EQ(screen.s->game().state<TournamentLevels>().torunamentLevel_League_1, 0);
+
+    screen.reload();
+    EXPECT_EQ(screen.pref("TournamentTeams_League_10"), 12);
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartText");
+    EXPECT_FALSE(screen.shown("LevelBTeam0"));
+    EXPECT_FALSE(screen.s->prefs().has("WinnersLevelA_League_10"));
+}
+
+TEST(TournamentScreen, ALostFinalCrownsTheOtherFinalistAndPaysNothing) {
+    BracketScreen screen({{"PlayerFlag", 12}, {"PlayerMoney", 900}});
+    for (int round = 0; round < 3; ++round) screen.finishMatch(1);
+    const int otherFinalist = screen.pref("WinnersLevelC_League_11");
+    screen.finishMatch(0);
+    EXPECT_EQ(screen.picture("LevelETeam0"), screen.teamName(otherFinalist));
+    EXPECT_TRUE(screen.shown("CupWin"));
+    EXPECT_EQ(screen.visibleCaption(), "BtnStarOhNoText");
+
+    screen.tap("BtnStart");
+    EXPECT_EQ(screen.s->prefs().getInt("PlayerMoney"), 900);
+    EXPECT_EQ(screen.pref("LeagueCupText_1"), -1);
+    EXPECT_TRUE(screen.loggedUnknown("Menu"));
+    EXPECT_FALSE(screen.anyBracketKeyLeft());
+}
+
+// A lost match left by its continue button marks the loss; the visit shows the run as lost
+// and the next one starts over.
+TEST(TournamentScreen, TheLossMarkerShowsTheLevelAsLostThenANewRunBegins) {
+    BracketScreen screen;
+    screen.finishMatch(1);
+    screen.s->prefs().setInt("TorunamentMatchResult_League_1", 1);
+    screen.s->prefs().setInt("torunamentLevel_League_1", 2);
+    screen.s->prefs().setInt("khsertlmatch_1", 1);
+    screen.reload();
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartExitText");
+    EXPECT_TRUE(screen.shown("LevelCTeam0"));
+    EXPECT_EQ(screen.pref("khsertlmatch_1"), 0);
+    EXPECT_FALSE(screen.s->prefs().has("torunamentLevel_League_1"));
+
+    screen.reload();
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartText");
+    EXPECT_FALSE(screen.shown("LevelBTeam0"));
+}
+
+TEST(TournamentScreen, TheBackKeyLeavesTheRunAsItIsAndTheExitButtonDeletesIt) {
+    BracketScreen screen;
+    screen.finishMatch(1);
+    auto stored = screen.s->prefs().values();
+    screen.s->key(KeyCode{Key::Escape, 0});
+    EXPECT_TRUE(screen.loggedUnknown("Menu"));
+    EXPECT_EQ(screen.s->prefs().values(), stored);
+
+    screen.s->tapObject("BtnExit");
+    EXPECT_FALSE(screen.anyBracketKeyLeft()) << "deleted before the scene changes";
+    screen.s->seconds(kPastTheLeave);
+    EXPECT_EQ(screen.s->countLogged("Scene \"Menu\" does not exist"), 2);
+}
+
+// Winning or losing by key, and printing the bracket, are for developers only.
+TEST(TournamentScreen, TheDeveloperKeysWorkOnlyInDeveloperMode) {
+    BracketScreen screen;
+    screen.s->key(*KeyCode::fromName("W"));
+    screen.s->key(*KeyCode::fromName("P"));
+    screen.s->frames(1);
+    EXPECT_FALSE(screen.s->prefs().has("torunamentLevel_League_1"));
+    EXPECT_FALSE(screen.s->logged("Team 0 Flag Index = "));
+
+    screen.s->game().settings().set("dev", "1");
+    screen.s->key(*KeyCode::fromName("W"));
+    screen.s->frames(1);
+    EXPECT_EQ(screen.pref("torunamentLevel_League_1"), 1);
+    EXPECT_EQ(screen.pref("TorunamentMatchResult_League_1"), 1);
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartContinuText");
+    screen.s->key(*KeyCode::fromName("L"));
+    screen.s->frames(1);
+    EXPECT_EQ(screen.pref("torunamentLevel_League_1"), 2);
+    EXPECT_EQ(screen.visibleCaption(), "BtnStartExitText");
+    screen.s->key(*KeyCode::fromName("P"));
+    EXPECT_TRUE(screen.s->logged("Team 0 Flag Index = " + std::to_string(screen.pref("TournamentTeams_League_10"))));
+    EXPECT_TRUE(screen.s->logged("Winners B 1 Flag Index = "));
+}
+
+TEST(TournamentScreen, ALeagueTwoRunLeavesLeagueOneAlone) {
+    BracketScreen screen({{"torunamentLevel_League_1", 3}, {"TorunamentMatchResult_League_1", 1}}, 2);
+    screen.tap("BtnStart");
+    for (const auto& [k, v] : screen.s->prefs().values()) {
+        if (k.find("League_1") == std::string::npos) continue;
+        EXPECT_TRUE(k == "torunamentLevel_League_1" || k == "TorunamentMatchResult_League_1") << k;
+    }
+    EXPECT_EQ(screen.s->prefs().getInt("TournamentType"), 2);
+    EXPECT_EQ(screen.s->scene().name(), "GameLeague_2");
+}
+
+}  // namespace
+}  // namespace tarvenia
