@@ -28,7 +28,7 @@ public:
     void onLoad() override;
 };
 
-// The language holder as the first object of a screen's scene.
+// The language holder, created before any label of the scene so that it loads the table first.
 void addLanguageHolder(Scene& scene);
 
 }  // namespace tarvenia

@@ -61,14 +61,21 @@ float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box) {
     return lineHeight * factor;
 }
 
-void TextTranslator::onStart() {
-    if (!key.empty()) setText(lookUpText(game(), key));
+TextTranslator::TextTranslator(std::string key, Vec2 box, float lineHeight, bool bold, float worldPerUnit)
+    : key_(std::move(key)), box_(box), lineHeight_(lineHeight), bold_(bold), worldPerUnit_(worldPerUnit) {}
+
+void TextTranslator::onLoad() {
+    if (!key_.empty()) setText(lookUpText(game(), key_));
 }
 
 void TextTranslator::setText(const std::string& text) {
     Text& shown = *object().text();
-    shown.text = styled(text, bold);
-    shown.size = fittedLineHeight(text, pixelHeight, box) * worldPerPixel;
+    shown.text = styled(text, bold_);
+    shown.size = fittedLineHeight(text, lineHeight_, box_) * worldPerUnit_;
+}
+
+void translateText(GameObject& label, const std::string& key, Vec2 box, bool bold) {
+    label.addBehaviour<TextTranslator>(key, box, label.text()->size, bold, 1.0f);
 }
 
 GameObject& addTextPart(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,
@@ -80,12 +87,8 @@ GameObject& addTextPart(const UiCanvas& canvas, const std::string& name, const U
     float alignShift = style.align == Text::Align::Left ? -0.5f : style.align == Text::Align::Right ? 0.5f : 0;
     if (!onQuad) part.setLocalPosition(part.localPosition() + Vec3{alignShift * rect.size.x, 0, 0});
     part.addText({style.align, "", style.pixelHeight * canvas.worldPerPixel(), style.color});
-    auto& label = part.addBehaviour<TextTranslator>();
-    label.key = caption.key;
-    label.box = rect.size;
-    label.pixelHeight = style.pixelHeight;
-    label.bold = style.bold;
-    label.worldPerPixel = canvas.worldPerPixel();
+    auto& label = part.addBehaviour<TextTranslator>(caption.key, rect.size, style.pixelHeight, style.bold,
+                                                    canvas.worldPerPixel());
     if (caption.key.empty()) label.setText(caption.literal);
     return part;
 }

@@ -46,19 +46,28 @@ struct UiTextStyle {
 };
 
 // A label that fits its text into its box. With a key, it takes its text from the language
-// table when its scene starts (after every object's load step, so the table is in place).
+// table when it loads: with its scene, in creation order after the scene's language holder, or
+// when it is first shown, so a label that starts hidden has its text the moment it shows.
 class TextTranslator : public Behaviour {
 public:
-    std::string key{};
-    Vec2 box;  // pixels
-    float pixelHeight = 28;
-    bool bold = false;
-    float worldPerPixel = 1;
-
-    void onStart() override;
+    // `box` and `lineHeight` in one unit: screen pixels on a canvas (with its world size of a
+    // pixel), or world units on a scene's own objects (with 1).
+    TextTranslator(std::string key, Vec2 box, float lineHeight, bool bold, float worldPerUnit);
+    void onLoad() override;
     // Shows `text`, shrunk to fit the box when it is too long.
     void setText(const std::string& text);
+    const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+    Vec2 box_;
+    float lineHeight_;
+    bool bold_;
+    float worldPerUnit_;
 };
+
+// Gives a scene object's text a key of the language table, fitted into `box` world units.
+void translateText(GameObject& label, const std::string& key, Vec2 box, bool bold = false);
 
 // A text part filling `rect`; `parent` may be the canvas root, a group or a quad (its caption).
 GameObject& addTextPart(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,

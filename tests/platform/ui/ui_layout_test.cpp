@@ -86,6 +86,9 @@ protected:
             addButton(canvas, {"LongButton", anchored(Anchor::Centre, {200, 60}), 10, "", UiCaption::ofKey("Long")});
             addButton(canvas, {"OkButton", anchored(Anchor::Top, {200, 60}), 10, "", UiCaption::ofKey("Ok")});
             addLabel(canvas, "Lost", anchored(Anchor::Bottom, {300, 40}), 10, UiCaption::ofKey("NoSuchKey"));
+            GameObject& hidden = canvas.group("Hidden");
+            addTextPart(canvas, "HiddenLabel", anchored(Anchor::Left, {200, 60}), 10, UiCaption::ofKey("Ok"), {}, &hidden);
+            hidden.setActive(false);
         });
         run.start("Texts");
         run.frames(1);
@@ -103,6 +106,12 @@ TEST_F(UiTextTest, ALongCaptionShrinksToStayInsideItsButton) {
     EXPECT_LE(pixelHeight("LongButtonLabel"), 8.8f);
     EXPECT_GT(pixelHeight("LongButtonLabel"), 4.0f);
     EXPECT_FLOAT_EQ(pixelHeight("OkButtonLabel"), 28);  // a short caption keeps its size
+}
+
+TEST_F(UiTextTest, ALabelThatStartsHiddenHasItsTextTheMomentItShows) {
+    EXPECT_EQ(run.object("HiddenLabel").text()->text, "");
+    run.object("Hidden").setActive(true);
+    EXPECT_EQ(run.object("HiddenLabel").text()->text, "OK");
 }
 
 TEST_F(UiTextTest, AMissingKeyLogsTheExactLineAndShowsNoText) {
