@@ -67,11 +67,14 @@ TEST(Options, PrefValuesAreIntegersOnlyWhenPlainAndInRange) {
         auto p = parsePrefOverride(c.text);
         ASSERT_TRUE(p);
         EXPECT_EQ(p->isInteger, c.isInteger);
-        if (c.isInteger) EXPECT_EQ(p->intValue, c.intValue);
-        if (c.warning.empty())
+        if (c.isInteger) {
+            EXPECT_EQ(p->intValue, c.intValue);
+        }
+        if (c.warning.empty()) {
             EXPECT_EQ(p->warning, "");
-        else
+        } else {
             EXPECT_NE(p->warning.find(c.warning), std::string::npos) << p->warning;
+        }
     }
 }
 

@@ -40,6 +40,7 @@ struct TournamentMatch : MatchScenario {
     bool loggedUnknownScene(const std::string& name) {
         return s.logged("Scene \"" + name + "\" does not exist; staying in \"" + scene() + "\"");
     }
+    bool inBracket() { return s.scene().name() == "TournamentLeague_" + std::to_string(league); }
     // The match ends at this score; then the whistle is left to end.
     void finishAt(int playerGoals, int opponentGoals) {
         MatchScenario::finishAt(playerGoals, opponentGoals);
@@ -97,13 +98,12 @@ TEST(ContinueButton, LeavesALostMatchForTheBracketHalfASecondLater) {
     EXPECT_EQ(m.interstitials(), 1);
 
     m.s.seconds(kJustBeforeTheLeave);
-    EXPECT_FALSE(m.loggedUnknownScene("TournamentLeague_1"));
+    EXPECT_EQ(m.s.scene().name(), "GameLeague_1");
     EXPECT_EQ(m.pref("ExtratimeNumber"), 1);
     m.s.seconds(kPastTheLeave);
-    EXPECT_TRUE(m.loggedUnknownScene("TournamentLeague_1"));
+    EXPECT_TRUE(m.inBracket());
     EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
     EXPECT_EQ(m.pref("IsPenalty"), 0);
-    EXPECT_EQ(m.s.scene().name(), "GameLeague_1");
 }
 
 struct LeaveCase {
@@ -122,12 +122,12 @@ TEST(ContinueButton, RecordsEachOutcomeForItsLeague) {
         TournamentMatch m(c.league);
         m.finishAt(c.playerGoals, c.opponentGoals);
         m.s.tapObject(m.continueButton());
-        m.s.seconds(1);
         const std::string n = std::to_string(c.league);
         EXPECT_EQ(m.pref("TorunamentMatchResult_League_" + n), c.result);
         EXPECT_EQ(m.pref("torunamentLevel_League_" + n), c.level);
         EXPECT_EQ(m.pref("khsertlmatch_" + n), c.leftLost);
-        EXPECT_TRUE(m.loggedUnknownScene("TournamentLeague_" + n));
+        m.s.seconds(1);
+        EXPECT_TRUE(m.inBracket());
         EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
     }
 }
@@ -139,11 +139,10 @@ TEST(ContinueButton, LaterTapsOfTheSameMatchRecordNothingMore) {
     m.s.seconds(kLongerThanAPulse);
     ASSERT_TRUE(m.manager().canTap) << "the pulse is over";
     m.s.tapObject("ContinueTournamentBtnLeague_4");
-    m.s.seconds(1);
-    m.s.tapObject("ContinueTournamentBtnLeague_4");
-    m.s.seconds(1);
     EXPECT_EQ(m.pref("torunamentLevel_League_4"), 3);
     EXPECT_EQ(m.interstitials(), 1);
+    m.s.seconds(1);
+    EXPECT_TRUE(m.inBracket());
 }
 
 // A damaged store may hold any level: one more finished match holds it at the top of the
@@ -156,7 +155,6 @@ TEST(TournamentRecord, LevelAtTheTopOfTheRangeStaysThereInsteadOfWrapping) {
         TournamentMatch m(2, {{"torunamentLevel_League_2", kTop}});
         m.finishAt(playerGoals, opponentGoals);
         m.s.tapObject(m.continueButton());
-        m.s.seconds(1);
         EXPECT_EQ(m.pref("torunamentLevel_League_2"), kTop);
     }
 }
