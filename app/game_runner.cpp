@@ -55,9 +55,21 @@ void applyPrefOverrides(Prefs& prefs, const std::vector<PrefOverride>& overrides
     prefs.commit();
 }
 
-void runHeadless(Game& game, const Options& options) {
-    while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames))
+// Headless runs report their slowest frame at debug level, for the soak and monkey tools.
+void runHeadless(Game& game, const Options& options, spdlog::logger& log) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longest{};
+    std::int64_t longestFrame = 0;
+    while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames)) {
+        const auto start = Clock::now();
         game.frame(kHeadlessFrame);
+        if (Clock::now() - start > longest) {
+            longest = Clock::now() - start;
+            longestFrame = game.frameCount();
+        }
+    }
+    log.debug("Longest frame: {:.1f} ms (frame {})", std::chrono::duration<double, std::milli>(longest).count(),
+              longestFrame);
 }
 
 void runWindowed(Game& game, const Options& options) {
@@ -177,7 +189,7 @@ int runGame(const Options& options) {
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
     if (!game.start(first)) return 2;
     if (options.headless)
-        runHeadless(game, options);
+        runHeadless(game, options, *log);
     else
         runWindowed(game, options);
 

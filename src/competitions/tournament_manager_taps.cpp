@@ -47,8 +47,8 @@ void TournamentManager::update() {
     const InputState& input = game().input();
     const bool developer = game().settings().developerMode();
     if (developer) AdvanceInTournament();
-    if (input.keyDown('R')) game().loadScene(scene().name());
-    if (input.keyDown(Key::Escape)) game().loadScene(scene_name::kMenu);
+    if (input.keyDown('R')) leaveFor(scene().name());
+    if (input.keyDown(Key::Escape)) leaveFor(scene_name::kMenu);
     if (developer && input.keyDown('P')) printTeams();
 }
 
@@ -121,7 +121,7 @@ void TournamentManager::AdvanceInTournament() {
     Prefs& prefs = game().prefs();
     prefs.setInt(keys::torunamentMatchResult(league()), win ? kPlayerWon : kPlayerLost);
     prefs.setInt(keys::torunamentLevel(league()), levelAfterMatch(prefs.getInt(keys::torunamentLevel(league()))));
-    game().loadScene(scene().name());
+    leaveFor(scene().name());
 }
 
 void TournamentManager::printTeams() {

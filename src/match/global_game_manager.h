@@ -37,6 +37,7 @@ public:
     GameObject* BtnPenalty = nullptr;
     GameObject* bntRestart = nullptr;
     GameObject* statusTextureObject = nullptr;
+    GameObject* outcomeText = nullptr;  // the outcome in words, over the result picture
     std::vector<std::string> statusModes;  // result pictures, see MatchOutcome
     GameObject* timeText = nullptr;
     GameObject* playerGoalsText = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/global_game_manager.h"
+#include "match/match_outcome_text.h"
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
@@ -35,6 +36,7 @@ void showResultPicture(GlobalGameManager& manager, int picture) {
 
 void announce(GlobalGameManager& manager, const MatchVerdict& verdict) {
     showResultPicture(manager, verdict.picture);
+    showText(manager.outcomeText, outcomeHeadline(manager.game(), manager.state(), verdict.outcome));
     manager.game().log().info("{}", verdict.logLine);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/match_scene.h"
 
 #include "art/art_names.h"
+#include "i18n/game_multi_lang.h"
 #include "match/global_game_manager.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
@@ -37,7 +38,9 @@ void buildMatchScene(Scene& scene, int league) {
     camera.orthographicSize = kViewHalfHeight;
     camera.position = {0, kCameraY, kPieceZ - kCameraDistance};
 
-    // The controller comes first, so its set-up runs before every other object's load step.
+    // The texts load first, so that every label reads its own; then the controller, whose set-up
+    // runs before every other object's load step.
+    addLanguageHolder(scene);
     GameObject& controller = scene.create("GameController");
     controller.setTag("GameController");
     controller.addAudioSource();

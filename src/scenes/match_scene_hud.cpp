@@ -16,6 +16,12 @@ constexpr float kButtonZ = -4;
 constexpr float kButtonRowY = -8.9f;  // where tournament continue buttons stand
 constexpr Vec2 kButtonSize{5.2f, 1.5f};
 const Color kWhite = Color::rgb(255, 255, 255);
+constexpr Vec2 kPanelSize{24, 19.4f};  // reaches down round the button row
+constexpr Vec2 kBackingSize{19.2f, 15.5f};  // clear of the panel picture's rounded corners
+constexpr float kPanelCentreY = -1.2f;
+constexpr Vec2 kShadeSize{44, 26};     // more than the whole view
+const Color kShade = Color::rgb(0, 0, 0, 0.6f);
+const Color kPanelBacking = Color::rgb(14, 19, 26);
 
 // A bar that shrinks towards its outer end as its parent's x scale falls: `dir` -1 grows left.
 GameObject& addTimeBar(Scene& scene, const std::string& name, float innerX, float dir, Color fill) {
@@ -64,8 +70,15 @@ void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
 void addResultPanel(Scene& scene, GlobalGameManager& m) {
     GameObject& panel = scene.create("GameStatusPlane");
     panel.setLocalPosition({0, 0.4f, kPanelZ});
-    addQuad(scene, "GameStatusBackground", {0, 0, 0}, {24, 16}, art::kPanel, Color{}, &panel);
+    // A shade over the field and the HUD takes every tap the panel's buttons do not; the panel
+    // itself is opaque and holds its buttons, so no piece shows through its numbers.
+    GameObject& shade = addQuad(scene, "GameStatusShade", {0, -0.7f, 0.2f}, kShadeSize, "", kShade, &panel);
+    shade.addCollider({Collider::Shape::Box, {1, 1, 0.2f}});
+    addQuad(scene, "GameStatusBacking", {0, kPanelCentreY, 0.01f}, kBackingSize, "", kPanelBacking,
+            &panel);
+    addQuad(scene, "GameStatusBackground", {0, kPanelCentreY, 0}, kPanelSize, art::kPanel, Color{}, &panel);
     m.gameStatusPlane = &panel;
+    m.outcomeText = &addText(scene, "StatusText", {0, 7.6f, -0.1f}, 1.3f, Text::Align::Center, &panel);
     m.statusTextureObject =
         &addQuad(scene, "StatusTexture", {0, 5.2f, -0.05f}, {3.2f, 3.2f}, art::kResultDraw, Color{}, &panel);
     m.statusModes.assign(art::kResultPictures.begin(), art::kResultPictures.end());

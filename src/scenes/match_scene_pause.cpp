@@ -30,6 +30,7 @@ constexpr float kPauseLayer = 400;
 
 constexpr Vec2 kPausePanelSize{480, 600};
 constexpr float kPanelPadding = 32;
+constexpr float kBackingShare = 0.8f;  // the panel picture's corners are rounded over a tenth of each side
 constexpr float kTitleHeight = 64;
 constexpr float kTitlePixels = 44;
 constexpr Vec2 kPanelButtonSize{360, 66};
@@ -57,6 +58,7 @@ constexpr int kFirstSide = 1;
 constexpr int kSecondSide = 2;
 
 const Color kShade = Color::rgb(8, 12, 20, 0.72f);
+const Color kPanelBacking = Color::rgb(14, 19, 26);
 const Color kMiniUnit = Color::rgb(255, 214, 64);
 
 UiTextStyle titleStyle() { return {kTitlePixels, Color::rgb(255, 255, 255), Text::Align::Center, true}; }
@@ -64,6 +66,14 @@ UiTextStyle titleStyle() { return {kTitlePixels, Color::rgb(255, 255, 255), Text
 // A full-screen shade with a collider: while its panel shows, no tap reaches what lies under it.
 void addShade(const UiCanvas& canvas, const std::string& name, float layer, GameObject& panel) {
     makeTappable(canvas.quad(name, fullScreen(), layer, "", kShade, &panel));
+}
+
+// The panel picture over a solid backing that stays clear of its rounded corners: nothing of
+// the match shows through the panel.
+void addOpaquePanel(const UiCanvas& canvas, const std::string& name, const UiRect& box, float layer, GameObject& panel) {
+    UiRect backing{box.centre, {box.size.x * kBackingShare, box.size.y * kBackingShare}};
+    canvas.quad(name + "Backing", backing, layer, "", kPanelBacking, &panel);
+    canvas.quad(name + "Background", box, layer + 0.5f, art::kPanel, {}, &panel);
 }
 
 GameObject& addPanelButton(const UiCanvas& canvas, GameObject& panel, const std::string& name, const UiRect& rect,
@@ -84,10 +94,10 @@ void addPauseFormationButtons(const UiCanvas& canvas, GameObject& panel, PauseCo
                               bool twoPlayers) {
     Vec2 half{(row.size.x - kSideBySideGap) / 2, row.size.y};
     const Anchor ends[] = {Anchor::Left, Anchor::Right};
-    const char* keys[] = {"PauseFormationPlayer1", "PauseFormationPlayer2"};
+    const char* keys[] = {"pause_formation_player1", "pause_formation_player2"};
     for (int side = kFirstSide; side <= kSecondSide; ++side) {
         UiRect rect = twoPlayers ? anchoredIn(row, ends[side - 1], half) : row;
-        UiCaption caption = UiCaption::ofKey(twoPlayers ? keys[side - 1] : "PauseFormation");
+        UiCaption caption = UiCaption::ofKey(twoPlayers ? keys[side - 1] : "pause_formation");
         pause.panelFormationButtons[side - 1] =
             &addPanelButton(canvas, panel, pause_button::formationButton(side), rect, kPauseLayer + 2,
                             art::kButtonSecondary, caption);
@@ -98,21 +108,21 @@ GameObject& addPausePanel(const UiCanvas& canvas, PauseController& pause, bool t
     GameObject& panel = canvas.group("PausePlane");
     addShade(canvas, "PausePlaneShade", kPauseLayer, panel);
     UiRect box = anchored(Anchor::Centre, kPausePanelSize);
-    canvas.quad("PausePlaneBackground", box, kPauseLayer + 1, art::kPanel, {}, &panel);
+    addOpaquePanel(canvas, "PausePlane", box, kPauseLayer + 1, panel);
     UiRect title = anchoredIn(box, Anchor::Top, {box.size.x - 2 * kPanelPadding, kTitleHeight}, {0, kPanelPadding});
-    addTextPart(canvas, "PausePlaneTitle", title, kPauseLayer + 2, UiCaption::ofKey("PauseTitle"), titleStyle(),
+    addTextPart(canvas, "PausePlaneTitle", title, kPauseLayer + 2, UiCaption::ofKey("pause_title"), titleStyle(),
                 &panel);
 
     PausePanelRows rows{anchoredIn(box, Anchor::Top, kPanelButtonSize, {0, title.bottom() - box.top() + kPanelButtonGap})};
     auto button = [&](const std::string& name, const char* picture, const char* key) {
         addPanelButton(canvas, panel, name, rows.take(), kPauseLayer + 2, picture, UiCaption::ofKey(key));
     };
-    button(pause_button::kResume, art::kButtonPrimary, "PauseResume");
-    button(pause_button::kRestart, art::kButtonSecondary, "PauseRestart");
+    button(pause_button::kResume, art::kButtonPrimary, "pause_resume");
+    button(pause_button::kRestart, art::kButtonSecondary, "pause_restart");
     addPauseFormationButtons(canvas, panel, pause, rows.take(), twoPlayers);
     button(pause_button::configButton(pause.panelLeague, pause.isLeagueVariant()), art::kButtonSecondary,
-           "PauseConfiguration");
-    button(pause_button::menuButton(pause.panelLeague), art::kButtonDanger, "PauseMenu");
+           "pause_configuration");
+    button(pause_button::menuButton(pause.panelLeague), art::kButtonDanger, "pause_menu");
     return panel;
 }
 
@@ -158,10 +168,10 @@ GameObject& addFormationPanel(const UiCanvas& canvas) {
     auto& formation = panel.addBehaviour<IngameFormation>();
     addShade(canvas, "FormationPlaneShade", kFormationLayer, panel);
     UiRect box = anchored(Anchor::Centre, kFormationPanelSize);
-    canvas.quad("FormationPlaneBackground", box, kFormationLayer + 1, art::kPanel, {}, &panel);
+    addOpaquePanel(canvas, "FormationPlane", box, kFormationLayer + 1, panel);
     Vec2 titleSize{box.size.x / 2 - kPanelPadding, kTitleHeight};
     addTextPart(canvas, "FormationPlaneTitle", anchoredIn(box, Anchor::TopLeft, titleSize, {kPanelPadding, kPanelPadding}),
-                kFormationLayer + 2, UiCaption::ofKey("FormationTitle"), titleStyle(), &panel);
+                kFormationLayer + 2, UiCaption::ofKey("formation_title"), titleStyle(), &panel);
     formation.requestByLabel =
         &addTextPart(canvas, "FormationRequestLabel", anchoredIn(box, Anchor::TopRight, titleSize, {-kPanelPadding, kPanelPadding}),
                      kFormationLayer + 2, UiCaption::ofText("(Player 1)"), {kNamePixels}, &panel);
@@ -175,7 +185,7 @@ GameObject& addFormationPanel(const UiCanvas& canvas) {
             &addFormationButton(canvas, panel, index, inRow(first, index, kFormationButtonGap));
     formation.tickGo = &addFormationTick(canvas, panel);
     addPanelButton(canvas, panel, pause_button::kFormationDone, anchoredIn(box, Anchor::Bottom, kDoneButtonSize, {0, -kPanelPadding}),
-                   kFormationLayer + 2, art::kButtonPrimary, UiCaption::ofKey("FormationDone"));
+                   kFormationLayer + 2, art::kButtonPrimary, UiCaption::ofKey("formation_done"));
     return panel;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -258,6 +260,26 @@ TEST(TournamentScreen, ALeagueTwoRunLeavesLeagueOneAlone) {
     }
     EXPECT_EQ(screen.s->prefs().getInt("TournamentType"), 2);
     EXPECT_EQ(screen.s->scene().name(), "GameLeague_2");
+}
+
+// A damaged or hand-edited store: a level the bracket does not have starts a new run, and a team
+// id without a badge shows another badge, so the screen always has a way on.
+TEST(TournamentScreen, ADamagedStoreStartsANewRunOrShowsAStandInBadge) {
+    for (int level : {-1, 5, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(level);
+        BracketScreen screen({{"torunamentLevel_League_1", level}, {"PlayerFlag", 2}});
+        EXPECT_TRUE(screen.s->logged("out of range; a new run begins"));
+        EXPECT_EQ(screen.visibleCaption(), "BtnStartText");
+        EXPECT_EQ(screen.pref("TournamentTeams_League_10"), 2);
+        screen.tap("BtnStart");
+        EXPECT_EQ(screen.s->scene().name(), "GameLeague_1");
+    }
+    BracketScreen screen({{"torunamentLevel_League_1", 1}, {"TorunamentMatchResult_League_1", 1},
+                          {"TournamentTeams_League_10", 999}, {"TournamentTeams_League_11", -4}});
+    EXPECT_TRUE(screen.s->logged("No badge for team id 999"));
+    EXPECT_FALSE(screen.picture("LevelBTeam0").empty());
+    screen.tap("BtnStart");
+    EXPECT_EQ(screen.s->scene().name(), "GameLeague_1");
 }
 
 }  // namespace

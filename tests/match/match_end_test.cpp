@@ -106,18 +106,23 @@ TEST(MatchEnd, VerdictPictureAndCoinsByMode) {
         int picture;
         const char* line;
         int coinsGained;
+        const char* headline;  // the outcome in words on the panel
     };
     const Case cases[] = {
-        {0, 2, 1, 0, "Player 1 is the winner!!", 100},     {0, 1, 2, 1, "CPU is the winner!!", 0},
-        {0, 3, 3, 4, "(Single Player) We have a Draw!", 0}, {1, 3, 1, 2, "Player 1 is the winner!!", 0},
-        {1, 1, 3, 3, "Player 2 is the winner!!", 0},        {1, 2, 2, 4, "(Two-Player) We have a Draw!", 0},
+        {0, 2, 1, 0, "Player 1 is the winner!!", 100, "You win!"},
+        {0, 1, 2, 1, "CPU is the winner!!", 0, "CPU wins"},
+        {0, 3, 3, 4, "(Single Player) We have a Draw!", 0, "Draw"},
+        {1, 3, 1, 2, "Player 1 is the winner!!", 0, "Ana wins!"},
+        {1, 1, 3, 3, "Player 2 is the winner!!", 0, "Ben wins!"},
+        {1, 2, 2, 4, "(Two-Player) We have a Draw!", 0, "Draw"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " in mode " + std::to_string(c.mode));
-        Match m({{"GameMode", c.mode}, {"PlayerMoney", 500}});
+        Match m({{"GameMode", c.mode}, {"PlayerMoney", 500}}, {{"Player1Name", "Ana"}, {"Player2Name", "Ben"}});
         m.start();
         m.finishAt(c.playerGoals, c.opponentGoals);
         EXPECT_EQ(m.s.countLogged(c.line), 1);
+        EXPECT_NE(m.text("StatusText").find(c.headline), std::string::npos) << m.text("StatusText");
         EXPECT_EQ(m.manager().statusTextureObject->renderer()->picture, m.manager().statusModes.at(c.picture));
         EXPECT_EQ(m.s.prefs().getInt("PlayerMoney"), 500 + c.coinsGained);
         EXPECT_TRUE(m.shown("GameStatusPlane"));

@@ -7,9 +7,10 @@
 namespace tarvenia {
 
 namespace {
-// A character of DejaVu Sans, in multiples of the line height: the average advance of mixed-case
-// text with capitals, a little generous so that bold text fits too.
-constexpr float kEstimatedCharWidth = 0.6f;
+// A character of DejaVu Sans, in multiples of the line height: English text averages about 0.41
+// in the regular face; these leave room for capitals and wide letters.
+constexpr float kRegularCharWidth = 0.5f;
+constexpr float kBoldCharWidth = 0.56f;
 // A caption keeps this much of its box free at each side.
 constexpr float kTextPadding = 0.08f;
 
@@ -42,18 +43,19 @@ std::string resolveCaption(Game& game, const UiCaption& caption) {
     return caption.key.empty() ? caption.literal : lookUpText(game, caption.key);
 }
 
-Vec2 estimateTextSize(std::string_view text, float lineHeight) {
+Vec2 estimateTextSize(std::string_view text, float lineHeight, bool bold) {
     int lines = 0, widest = 0;
     for (size_t start = 0; start <= text.size(); ++lines) {
         size_t end = std::min(text.find('\n', start), text.size());
         widest = std::max(widest, visibleCharacters(text.substr(start, end - start)));
         start = end + 1;
     }
-    return {float(widest) * kEstimatedCharWidth * lineHeight, float(lines) * lineHeight};
+    float charWidth = bold ? kBoldCharWidth : kRegularCharWidth;
+    return {float(widest) * charWidth * lineHeight, float(lines) * lineHeight};
 }
 
-float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box) {
-    Vec2 needed = estimateTextSize(text, lineHeight);
+float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box, bool bold) {
+    Vec2 needed = estimateTextSize(text, lineHeight, bold);
     float room = box.x * (1 - 2 * kTextPadding);
     float factor = 1;
     if (needed.x > room && needed.x > 0) factor = room / needed.x;
@@ -71,7 +73,7 @@ void TextTranslator::onLoad() {
 void TextTranslator::setText(const std::string& text) {
     Text& shown = *object().text();
     shown.text = styled(text, bold_);
-    shown.size = fittedLineHeight(text, lineHeight_, box_) * worldPerUnit_;
+    shown.size = fittedLineHeight(text, lineHeight_, box_, bold_) * worldPerUnit_;
 }
 
 void translateText(GameObject& label, const std::string& key, Vec2 box, bool bold) {

@@ -34,9 +34,9 @@ std::string resolveCaption(Game& game, const UiCaption& caption);
 
 // Estimated size of `text` set in DejaVu Sans with lines `lineHeight` high; rich-text tags take
 // no room. There is no font in headless runs, so the width comes from an average advance.
-Vec2 estimateTextSize(std::string_view text, float lineHeight);
+Vec2 estimateTextSize(std::string_view text, float lineHeight, bool bold);
 // The line height at which `text` fits `box`, never above `lineHeight`.
-float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box);
+float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box, bool bold);
 
 struct UiTextStyle {
     float pixelHeight = 28;  // line height before any shrinking

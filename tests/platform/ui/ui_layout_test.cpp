@@ -101,10 +101,10 @@ protected:
 
 TEST_F(UiTextTest, ALongCaptionShrinksToStayInsideItsButton) {
     EXPECT_EQ(run.object("LongButtonLabel").text()->text, "A caption far too long for this button");
-    // 38 characters in 200 px leave 5.3 px a character; DejaVu Sans needs up to 0.6 of its
-    // line height for one, so the line may be at most 8.8 px high.
-    EXPECT_LE(pixelHeight("LongButtonLabel"), 8.8f);
-    EXPECT_GT(pixelHeight("LongButtonLabel"), 4.0f);
+    // In DejaVu Sans this line is 18.27 em wide (37417 font units of 2048) and a line is
+    // 1.164 em high, so its width is 15.7 line heights: inside 200 px only below 12.7 px.
+    EXPECT_LE(pixelHeight("LongButtonLabel"), 12.7f);
+    EXPECT_GT(pixelHeight("LongButtonLabel"), 6.0f);  // yet no smaller than it must be
     EXPECT_FLOAT_EQ(pixelHeight("OkButtonLabel"), 28);  // a short caption keeps its size
 }
 
