@@ -52,8 +52,11 @@ void appendWidgetJobs(std::vector<PictureJob>& jobs) {
 }
 
 std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
+    auto pitch = [](FieldLook look) { return [look] { return drawPitch(look); }; };
     std::vector<PictureJob> jobs{
-        {art::kPitch, drawPitch},
+        {art::kPitch, pitch(FieldLook::Classic)},
+        {art::kPitchChequered, pitch(FieldLook::Chequered)},
+        {art::kPitchIndoor, pitch(FieldLook::Indoor)},
         {art::kGoalNet, drawGoalNet},
         {art::kBall, [] { return drawBall(kBallSize); }},
         {art::kSelectionRing, [] { return drawSelectionRing(kSelectionRingSize); }},

@@ -6,7 +6,11 @@
 namespace tarvenia::art {
 
 // Field.
-inline constexpr const char* kPitch = "pitch";
+inline constexpr const char* kPitch = "pitch";  // the classic look, also the formation pictures
+inline constexpr const char* kPitchChequered = "pitch_chequered";
+inline constexpr const char* kPitchIndoor = "pitch_indoor";
+// The field looks a match can be played on, in the order of the stored field index.
+inline constexpr std::array kFieldLooks{kPitch, kPitchChequered, kPitchIndoor};
 inline constexpr const char* kGoalNet = "goal_net";
 inline constexpr const char* kBall = "ball";
 
@@ -53,6 +57,8 @@ inline constexpr const char* kResultDraw = "result_draw";
 inline constexpr std::array kResultPictures{kResultWin, kResultLoss, kResultPlayer1Win, kResultPlayer2Win, kResultDraw};
 
 inline constexpr std::array kPictures{kPitch,
+                                      kPitchChequered,
+                                      kPitchIndoor,
                                       kGoalNet,
                                       kBall,
                                       kSelectionRing,

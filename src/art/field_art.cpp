@@ -33,16 +33,43 @@ constexpr float kPenaltySpotDistance = 3.3f;
 constexpr float kPenaltyArcRadius = 2.5f;
 constexpr float kCornerArcRadius = 0.7f;
 constexpr int kStripeCount = 14;
+constexpr float kCheckSide = 2.2f;  // the chequered mow's squares, in field units
 constexpr float kRailCornerRadius = 10.0f;
 // The rails cast a soft shadow this many pixels into the grass.
 constexpr float kRailShadowWidth = 12.0f;
 constexpr float kRailShadow = 0.4f;
 constexpr float kNetMeshSpacing = 9.0f;
-const Color kGrassLight = hexColor(0x4caa45);
-const Color kGrassDark = hexColor(0x3f953a);
 const Color kLineColour = hexColor(0xf7f9f2, 0.92f);
 const Color kWoodDark = hexColor(0x3e2414);
 const Color kWoodLight = hexColor(0x80512c);
+
+// How each look paints its surface: two tones laid out in a pattern, and how rough it is.
+enum class Mowing { Stripes, Checks, Plain };
+struct SurfaceStyle {
+    Color light, dark;
+    Mowing mowing;
+    float grain;  // strength of the fine noise: grass is rough, a sports hall floor smooth
+};
+
+SurfaceStyle surfaceOf(FieldLook look) {
+    switch (look) {
+        case FieldLook::Chequered: return {hexColor(0x7cc54e), hexColor(0x64ad3e), Mowing::Checks, 1.0f};
+        case FieldLook::Indoor: return {hexColor(0x2f72c0), hexColor(0x245ea3), Mowing::Plain, 0.35f};
+        case FieldLook::Classic: break;
+    }
+    return {hexColor(0x4caa45), hexColor(0x3f953a), Mowing::Stripes, 1.0f};
+}
+
+// Whether a surface point, in field units, takes the light tone.
+bool lightTone(Mowing mowing, float fieldX, float fieldY) {
+    switch (mowing) {
+        case Mowing::Stripes: return int(std::floor(fieldX / (2 * kLineX / kStripeCount))) % 2 == 0;
+        case Mowing::Checks: return (int(std::floor(fieldX / kCheckSide)) + int(std::floor(fieldY / kCheckSide))) % 2 == 0;
+        case Mowing::Plain: break;
+    }
+    // A hall floor: the court between the lines is the light tone, the run-off around it dark.
+    return std::fabs(fieldX) < kLineX && fieldY < kLineTop && fieldY > kLineBottom;
+}
 
 Point toPixel(float fieldX, float fieldY) {
     return {(fieldX - kPictureLeft) * kPitchPixelsPerUnit, (kPictureTop - fieldY) * kPitchPixelsPerUnit};
@@ -78,19 +105,19 @@ void markArc(Canvas& canvas, float x, float y, float radius, Box keep) {
     draw(canvas, Overlap<Ring, Box>{{toPixel(x, y), toPixels(radius), toPixels(kLineHalfWidth)}, keep}, kLineColour);
 }
 
-void paintGrass(Canvas& canvas) {
-    float stripeWidth = 2 * kLineX / kStripeCount;
+void paintSurface(Canvas& canvas, const SurfaceStyle& style) {
     Point middle{kPitchWidth * 0.5f, kPitchHeight * 0.5f};
     Box grass = grassBox();
     draw(canvas, grass, [&](Point p) {
-        float fieldX = p.x / kPitchPixelsPerUnit + kPictureLeft;
-        bool light = int(std::floor(fieldX / stripeWidth)) % 2 == 0;
-        float texture = 0.05f * latticeNoise(int(p.x), int(p.y), 11) + 0.08f * valueNoise(p.x / 70, p.y / 50, 12);
+        float fieldX = p.x / kPitchPixelsPerUnit + kPictureLeft, fieldY = kPictureTop - p.y / kPitchPixelsPerUnit;
+        bool light = lightTone(style.mowing, fieldX, fieldY);
+        float texture = style.grain * (0.05f * latticeNoise(int(p.x), int(p.y), 11) +
+                                       0.08f * valueNoise(p.x / 70, p.y / 50, 12));
         float dx = (p.x - middle.x) / middle.x, dy = (p.y - middle.y) / middle.y;
         float vignette = 1 - 0.1f * (dx * dx + dy * dy);
         float shade = 1 - std::min(1.0f, -grass.distance(p) / kRailShadowWidth);
         float railShadow = 1 - kRailShadow * shade * shade;
-        return scaled(light ? kGrassLight : kGrassDark, (0.93f + texture) * vignette * railShadow);
+        return scaled(light ? style.light : style.dark, (0.93f + texture) * vignette * railShadow);
     });
 }
 
@@ -145,9 +172,9 @@ void paintRail(Canvas& canvas) {
 
 }  // namespace
 
-Image drawPitch() {
+Image drawPitch(FieldLook look) {
     Canvas canvas(kPitchWidth, kPitchHeight);
-    paintGrass(canvas);
+    paintSurface(canvas, surfaceOf(look));
     paintMarkings(canvas);
     paintRail(canvas);
     return canvas.toImage();

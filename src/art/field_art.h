@@ -19,7 +19,13 @@ inline constexpr int kGoalNetWidth = 64;    // the goal's depth
 inline constexpr int kGoalNetHeight = 256;  // across the mouth
 inline constexpr int kBallSize = 128;
 
-Image drawPitch();
+// The looks a match can be played on (their pictures, in the order of the stored field index,
+// are art::kFieldLooks).
+enum class FieldLook { Classic, Chequered, Indoor };
+
+// Classic is striped grass, Chequered a lighter grass mown in squares, Indoor a blue hall floor
+// with a darker run-off; the markings and the rail are the same on every look.
+Image drawPitch(FieldLook look = FieldLook::Classic);
 Image drawGoalNet();
 Image drawBall(int size);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "competitions/tournament_bracket.h"
-#include "menus/screen_controller.h"
+#include "platform/ui/screen_controller.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 

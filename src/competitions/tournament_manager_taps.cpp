@@ -5,7 +5,7 @@
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
-#include "menus/tap_routing.h"
+#include "platform/ui/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 

@@ -23,6 +23,12 @@ float clockLength(int code, float previous) {
     }
 }
 
+constexpr int kNotPenalty = 0;
+constexpr int kPenalty = 1;
+
+bool knownPenaltyFlag(int flag) { return flag == kNotPenalty || flag == kPenalty; }
+bool knownPenaltyLeague(int league) { return league == 0 || isLeague(league) || league == keys::noPenaltyLeague; }
+
 void setActive(GameObject* o, bool active) {
     if (o) o->setActive(active);
 }
@@ -63,10 +69,7 @@ void GlobalGameManager::setUpMatch() {
     s.cpuName = prefs.getString(keys::playerOpponent, keys::defaultPlayerOpponent);
     s.PlayersNumber = prefs.getInt(keys::gamePlayersNumber, keys::defaultGamePlayersNumber);
     trimTeams();
-
-    int penaltyLeague = prefs.getInt(keys::penaltyModeLeague);
-    if (isLeague(penaltyLeague) && scene().name() == scene_name::penalty(penaltyLeague))
-        s.isPenaltyKick = true;
+    checkPenaltyLeague(prefs);
     setDestinationForPenaltyMode();
 
     p1ShootTime = s.baseShootTime + teamShotTime(prefs.getInt(keys::playerFlag));
@@ -89,6 +92,18 @@ void GlobalGameManager::setUpMatch() {
     canTap = true;
 }
 
+// A penalty league's own scene is a shoot-out whatever "IsPenalty" says. Values no screen
+// stores are read as "no penalty", with a word in the log.
+void GlobalGameManager::checkPenaltyLeague(const Prefs& prefs) {
+    int flag = prefs.getInt(keys::isPenalty);
+    if (!knownPenaltyFlag(flag)) game().log().warn("Stored IsPenalty {} is neither 0 nor 1: not a penalty match", flag);
+    int penaltyLeague = prefs.getInt(keys::penaltyModeLeague);
+    if (!knownPenaltyLeague(penaltyLeague))
+        game().log().warn("Stored PenaltyModeLeague {} names no league: not a penalty league", penaltyLeague);
+    if (isLeague(penaltyLeague) && scene().name() == scene_name::penalty(penaltyLeague))
+        state().isPenaltyKick = true;
+}
+
 // A mode we do not know would leave both opponents on the field and no one to judge the result:
 // such a match is played against the computer.
 int GlobalGameManager::storedGameMode(const Prefs& prefs) {
@@ -101,6 +116,8 @@ int GlobalGameManager::storedGameMode(const Prefs& prefs) {
 // Four units a side for code 1, three for code 2, else five (a penalty match keeps its layout).
 void GlobalGameManager::trimTeams() {
     const MatchState& s = state();
+    bool smallTeams = s.PlayersNumber == 1 || s.PlayersNumber == 2;
+    if (s.isPenaltyKick && !smallTeams) return;
     bool buttons = true;
     for (auto* units : {&playerUnits, &player2Units, &OpponentUnits}) {
         if (units->size() < 5) continue;
@@ -111,11 +128,9 @@ void GlobalGameManager::trimTeams() {
             (*units)[3]->setActive(false);
             (*units)[4]->setActive(false);
             buttons = false;
-        } else if (!s.isPenaltyKick) {
+        } else {
             (*units)[3]->setActive(true);
             (*units)[4]->setActive(true);
-        } else {
-            return;
         }
     }
     setActive(p1FormationButton, buttons);

@@ -9,7 +9,8 @@
 
 #include "match/match_events.h"
 #include "match/match_state.h"
-#include "menus/screen_controller.h"
+#include "match/penalty_events.h"
+#include "platform/ui/screen_controller.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 
@@ -17,7 +18,7 @@ namespace tarvenia {
 
 class Prefs;
 
-class GlobalGameManager : public Behaviour, public MatchEvents, public ScreenController {
+class GlobalGameManager : public Behaviour, public MatchEvents, public MatchFinish, public ScreenController {
 public:
     // Laid out by the scene builder.
     std::vector<GameObject*> playerUnits, player2Units, OpponentUnits;
@@ -46,6 +47,7 @@ public:
     GameObject* playerTwoName = nullptr;
     float buttonAnimationSpeed = 11;
     Vec4 (*teamSettings)(int teamId) = nullptr;  // the team table: power, shot time, aim
+    GameObject* penaltyController = nullptr;      // records the kicks of a shoot-out; none in a match scene
 
     // Found or set at load.
     std::vector<GameObject*> player2Team, cpuTeam;
@@ -84,6 +86,8 @@ public:
     // Clock and end of match.
     void manageGameStatus();
     void manageGameFinishState();
+    // The shoot-out's end: sets gameIsFinished, then the end-of-match step.
+    void finishMatch() override;
     // Result panel buttons.
     Task tapManager();
     void animateButton(GameObject& button);
@@ -97,6 +101,8 @@ private:
     void setUpMatch();
     float teamShotTime(int teamId) const;
     void trimTeams();
+    void checkPenaltyLeague(const Prefs& prefs);
+    void recordPenaltyKick(const std::string& side, int result);
     void layOutResultPanel();
     int storedGameMode(const Prefs& prefs);
     Task kickOff();

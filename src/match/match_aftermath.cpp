@@ -36,6 +36,9 @@ constexpr float kBannerSlideSpeed = 2;
 constexpr double kBannerRest = 0.75;
 constexpr double kBannerLingers = 1.5;
 
+constexpr int kKickScored = 1;
+constexpr int kKickMissed = 0;
+
 constexpr float kFormationGlideSpeed = 0.6f;
 constexpr float kPenaltyGlideSpeed = 1;
 constexpr double kTrailHiddenAfterReset = 1;
@@ -77,23 +80,33 @@ Task slideBanner(Game& game, GameObject* banner, float fromX, float toX) {
     return glide(game, fromX, toX, kBannerSlideSpeed, place, GlideEnd::AtOne);
 }
 
-// After a goal both sides glide back: into formation, or onto the penalty spots. The computer
+// Before every penalty kick, kicker and keeper take their spots. Against the computer its
+// controller moves its unit; in a two-player shoot-out the second player's unit takes its spot
+// too, as the human sides' placement moves it: left where it stood it would be beyond the ball,
+// with no kick to take.
+void sendPenaltySidesToSpots(GlobalGameManager& manager, const MatchState& match) {
+    if (SidePlacement* players = manager.playerPlacement()) {
+        players->glideOntoSpot(kFirstSide, match.playerDestination, kPenaltyGlideSpeed);
+        if (match.gameMode == kTwoPlayers) players->glideOntoSpot(kSecondHuman, match.AIDestination, kPenaltyGlideSpeed);
+    }
+    if (SidePlacement* computer = manager.computerPlacement(); computer && match.gameMode != kTwoPlayers)
+        computer->glideOntoSpot(kComputerSide, match.AIDestination, kPenaltyGlideSpeed);
+}
+
+// After a goal both sides glide back into formation, or onto the penalty spots. The computer
 // picks a new formation at random every time.
 void sendTeamsBack(GlobalGameManager& manager, const MatchState& match) {
+    if (match.isPenaltyKick) {
+        sendPenaltySidesToSpots(manager, match);
+        return;
+    }
     Game& game = manager.game();
     SidePlacement* players = manager.playerPlacement();
     SidePlacement* computer = manager.computerPlacement();
-    if (players && match.isPenaltyKick) {
-        players->glideOntoSpot(kFirstSide, match.playerDestination, kPenaltyGlideSpeed);
-    } else if (players) {
-        players->glideIntoFormation(kFirstSide, game.prefs().getInt(keys::playerFormation), kFormationGlideSpeed);
-    }
-
+    if (players) players->glideIntoFormation(kFirstSide, game.prefs().getInt(keys::playerFormation), kFormationGlideSpeed);
     if (match.gameMode == kTwoPlayers) {
         int formation = game.prefs().getInt(keys::player2Formation);
         if (players) players->glideIntoFormation(kSecondHuman, formation, kFormationGlideSpeed);
-    } else if (computer && match.isPenaltyKick) {
-        computer->glideOntoSpot(kComputerSide, match.AIDestination, kPenaltyGlideSpeed);
     } else if (computer) {
         int formation = game.random().rangeInt(0, computer->formationCount());
         computer->glideIntoFormation(kComputerSide, formation, kFormationGlideSpeed);
@@ -101,6 +114,15 @@ void sendTeamsBack(GlobalGameManager& manager, const MatchState& match) {
 }
 
 }  // namespace
+
+void GlobalGameManager::recordPenaltyKick(const std::string& side, int result) {
+    if (PenaltyShootout* shootout = penaltyShootoutOf(penaltyController)) shootout->updateResultArray(side, result);
+}
+
+void GlobalGameManager::finishMatch() {
+    state().gameIsFinished = true;
+    manageGameFinishState();
+}
 
 void GlobalGameManager::playSfx(const SoundClip* sound) {
     if (sound && object().audio()) object().audio()->playIfIdle(sound);
@@ -136,11 +158,9 @@ Task GlobalGameManager::postShoot(std::string shooter) {
     if (shooter == kSecondHuman || shooter == kComputerSide) match.round = kPlayersRound;
 
     if (match.isPenaltyKick) {
+        recordPenaltyKick(shooter, kKickMissed);
         setDestinationForPenaltyMode();
-        if (SidePlacement* players = playerPlacement())
-            players->glideOntoSpot(kFirstSide, match.playerDestination, kPenaltyGlideSpeed);
-        if (SidePlacement* computer = computerPlacement(); computer && match.gameMode != kTwoPlayers)
-            computer->glideOntoSpot(kComputerSide, match.AIDestination, kPenaltyGlideSpeed);
+        sendPenaltySidesToSpots(*this, match);
         resetBall(match.penaltyKickBallPosition);
     }
 
@@ -166,7 +186,10 @@ Task GlobalGameManager::postGoal(std::string scorer) {
     co_await slideBanner(game(), banner, 0, -kBannerEntry.x);
     if (banner) scene().destroy(*banner, kBannerLingers);
 
-    if (match.isPenaltyKick) setDestinationForPenaltyMode();
+    if (match.isPenaltyKick) {
+        setDestinationForPenaltyMode();
+        recordPenaltyKick(scorer, kKickScored);
+    }
     sendTeamsBack(*this, match);
     resetBall(match.isPenaltyKick ? match.penaltyKickBallPosition : ballStartingPosition);
     co_await waitSeconds(kTrailHiddenAfterReset);
@@ -179,6 +202,8 @@ Task GlobalGameManager::postGoal(std::string scorer) {
         co_return;
     }
     match.goalHappened = false;
+    // The shoot-out's last goal ends the match while its sequence still runs: no kick-off then.
+    if (match.gameIsFinished) co_return;
     roundTurnManager();
     playSfx(startWistle);
 }

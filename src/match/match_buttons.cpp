@@ -6,8 +6,8 @@
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
-#include "menus/screen_controller.h"
-#include "menus/tap_routing.h"
+#include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/screen_controller.h"
+#include "platform/ui/screen_controller.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/input.h"

@@ -6,7 +6,7 @@
 
 #include "match/pref_keys.h"
 #include "menus/pause_menu.h"
-#include "menus/tap_routing.h"
+#include "platform/ui/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 #include "teams/ingame_formation.h"

@@ -1,6 +1,6 @@
 #include "menus/scale_animator.h"
 
-#include "menus/tap_routing.h"
+#include "platform/ui/tap_routing.h"
 #include "platform/game.h"
 #include "platform/glide.h"
 

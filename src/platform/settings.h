@@ -9,6 +9,12 @@ namespace tarvenia {
 namespace setting {
 // "1" turns on the developer keys and shortcuts (--dev, or TARVENIA_DEV=1).
 inline constexpr const char* kDeveloperMode = "dev";
+// The pages the menus open in the browser. The store's page address of an application is
+// followed by kAppId to make the game's own page. Empty means the game has no such page.
+inline constexpr const char* kStoreAppPage = "store.app-page";
+inline constexpr const char* kAppId = "app.id";
+inline constexpr const char* kDeveloperPage = "store.developer-page";
+inline constexpr const char* kPrivacyPage = "privacy.page";
 }  // namespace setting
 
 class Settings {

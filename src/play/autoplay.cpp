@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "match/match_state.h"
-#include "menus/screen_controller.h"
+#include "platform/ui/screen_controller.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 

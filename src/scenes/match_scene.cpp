@@ -29,7 +29,7 @@ void addSounds(Scene& scene, GlobalGameManager& m) {
 }
 }  // namespace
 
-void buildMatchScene(Scene& scene, int league) {
+GlobalGameManager& addMatchController(Scene& scene) {
     using namespace match_layout;
     // A match started straight from the command line has no configured badge list yet.
     availableTeamPictures(scene.game());
@@ -47,7 +47,21 @@ void buildMatchScene(Scene& scene, int league) {
     auto& manager = controller.addBehaviour<GlobalGameManager>();
     addSounds(scene, manager);
     manager.teamSettings = TeamsManager::getTeamSettings;
+    return manager;
+}
 
+void addSideControllers(Scene& scene) {
+    GameObject& playerAI = scene.create("PlayerAI");
+    playerAI.setTag("playerAI");
+    playerAI.addBehaviour<PlayerAI>();
+    GameObject& opponentAI = scene.create("OpponentAI");
+    opponentAI.setTag("opponentAI");
+    opponentAI.addBehaviour<OpponentAI>();
+}
+
+void buildMatchScene(Scene& scene, int league) {
+    using namespace match_layout;
+    GlobalGameManager& manager = addMatchController(scene);
     LeagueLook look = leagueLook(league);
     addField(scene, look);
     addTeams(scene, manager);
@@ -57,13 +71,7 @@ void buildMatchScene(Scene& scene, int league) {
     addResultPanel(scene, manager);
     addGoalBanner(scene, manager);
     addPauseMenus(scene, manager, league, matchPauseVariant(league));
-
-    GameObject& playerAI = scene.create("PlayerAI");
-    playerAI.setTag("playerAI");
-    playerAI.addBehaviour<PlayerAI>();
-    GameObject& opponentAI = scene.create("OpponentAI");
-    opponentAI.setTag("opponentAI");
-    opponentAI.addBehaviour<OpponentAI>();
+    addSideControllers(scene);
 }
 
 }  // namespace tarvenia

@@ -1,4 +1,5 @@
 #include "art/art_names.h"
+#include "match/soccer_field_bg_controller.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/piece_prefabs.h"
 
@@ -18,7 +19,10 @@ void addField(Scene& scene, const LeagueLook& look) {
     float height = kWallTop - kWallBottom, centreY = (kWallTop + kWallBottom) / 2;
     addQuad(scene, "Table", {0, centreY, kFieldZ + 0.1f},
             {2 * kGoalBack + 2 * kFrameMargin, height + 2 * kFrameMargin}, "", look.table);
-    addQuad(scene, "Pitch", {0, kPitchCentreY, kFieldZ}, kPitchSize, art::kPitch);
+    GameObject& pitch = addQuad(scene, "Pitch", {0, kPitchCentreY, kFieldZ}, kPitchSize, art::kPitch);
+    auto& fieldLook = pitch.addBehaviour<SoccerFieldBgController>();
+    fieldLook.availableFields.assign(art::kFieldLooks.begin(), art::kFieldLooks.end());
+    fieldLook.pitch = &pitch;
 
     addEndWalls(scene, "WallsLeft", -1);
     addEndWalls(scene, "WallsRight", 1);

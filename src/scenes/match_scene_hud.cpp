@@ -46,10 +46,13 @@ GameObject& addText(Scene& scene, const std::string& name, Vec3 at, float size, 
 
 struct SummaryRow {
     const char* suffix;
-    const char* caption;
+    const char* captionKey;
 };
+constexpr Vec2 kSummaryCaptionBox{9, 1.2f};  // between the two sides' numbers
+constexpr Vec2 kBannerTextBox{14, 3};
 constexpr SummaryRow kSummaryRows[] = {
-    {"Goals", "Goals"}, {"Pass", "Passes"}, {"Shoots", "Shots"}, {"ShootsToGate", "Shots on goal"}};
+    {"Goals", "summary_goals"}, {"Pass", "summary_passes"}, {"Shoots", "summary_shots"},
+    {"ShootsToGate", "summary_shots_on_goal"}};
 }  // namespace
 
 void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
@@ -62,9 +65,9 @@ void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
     m.p1TimeBar = &addTimeBar(scene, "P1TimeBar", -1.5f, -1, look.accent);
     m.p2TimeBar = &addTimeBar(scene, "P2TimeBar", 1.5f, 1, look.accent);
     m.p1FormationButton = &addButton(scene, "P1-newFormationButton", {-16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
-                                     art::kButtonSecondary, "Formation");
+                                     art::kButtonSecondary, UiCaption::ofKey("hud_formation"));
     m.p2FormationButton = &addButton(scene, "P2-newFormationButton", {16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
-                                     art::kButtonSecondary, "Formation");
+                                     art::kButtonSecondary, UiCaption::ofKey("hud_formation"));
 }
 
 void addResultPanel(Scene& scene, GlobalGameManager& m) {
@@ -97,8 +100,9 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
     for (int r = 0; r < 4; ++r) {
         float y = 2.2f - 1.5f * float(r);
         const SummaryRow& row = kSummaryRows[r];
-        addText(scene, std::string("SummaryCaption") + row.suffix, {0, y, -0.1f}, 0.75f, Text::Align::Center, &panel)
-            .text()->text = row.caption;
+        GameObject& caption =
+            addText(scene, std::string("SummaryCaption") + row.suffix, {0, y, -0.1f}, 0.75f, Text::Align::Center, &panel);
+        translateText(caption, row.captionKey, kSummaryCaptionBox);
         *firstSide[r] =
             &addText(scene, std::string("SummaryP1") + row.suffix, {-7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
         *secondSide[r] =
@@ -106,18 +110,19 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
     }
 
     // The panel's buttons show with it; each one's own flag says whether this outcome offers it.
-    auto button = [&](const std::string& name, float x, const char* picture, const char* caption) {
-        GameObject* b = &addButton(scene, name, {x, kButtonRowY, kButtonZ}, kButtonSize, picture, caption);
+    auto button = [&](const std::string& name, float x, const char* picture, const char* captionKey) {
+        GameObject* b =
+            &addButton(scene, name, {x, kButtonRowY, kButtonZ}, kButtonSize, picture, UiCaption::ofKey(captionKey));
         b->setParent(&panel);
         b->setPosition({x, kButtonRowY, kButtonZ});
         return b;
     };
     for (int league = 1; league <= 5; ++league)
         m.continueTournamentBtnLeague[league - 1] =
-            button(match_button::continueTournament(league), 7, art::kButtonPrimary, "Continue");
-    m.BntExtraTime = button(match_button::kExtraTime, -7, art::kButtonSecondary, "Extra time");
-    m.BtnPenalty = button(match_button::kPenalty, -7, art::kButtonDanger, "Penalties");
-    m.bntRestart = button("RestartBtnSummary", 0, art::kButtonSecondary, "Restart");
+            button(match_button::continueTournament(league), 7, art::kButtonPrimary, "result_continue");
+    m.BntExtraTime = button(match_button::kExtraTime, -7, art::kButtonSecondary, "result_extra_time");
+    m.BtnPenalty = button(match_button::kPenalty, -7, art::kButtonDanger, "result_penalties");
+    m.bntRestart = button("RestartBtnSummary", 0, art::kButtonSecondary, "result_restart");
     m.BntExtraTime->setActive(false);
     m.BtnPenalty->setActive(false);
 }
@@ -127,7 +132,7 @@ void addGoalBanner(Scene& scene, GlobalGameManager& m) {
     GameObject& banner = scene.create("GoalPlane");
     banner.setLocalPosition({30, 0, -2});
     addQuad(scene, "GoalPlaneRibbon", {0, 0, 0.05f}, {16, 4}, art::kGoalBanner, Color{}, &banner);
-    addLabel(scene, "GoalPlaneText", {0, 0, 0.1f}, "<b>GOAL!</b>", 2.4f, &banner);
+    translateText(addLabel(scene, "GoalPlaneText", {0, 0, 0.1f}, "", 2.4f, &banner), "match_goal", kBannerTextBox, true);
     banner.setActive(false);
     m.goalPlane = &banner;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/game.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/piece_prefabs.h"
 
 namespace tarvenia {
@@ -27,7 +28,7 @@ GameObject& addQuad(Scene& scene, const std::string& name, Vec3 at, Vec2 size, c
 GameObject& addLabel(Scene& scene, const std::string& name, Vec3 at, const std::string& text, float size,
                      GameObject* parent = nullptr, Color color = {});
 GameObject& addButton(Scene& scene, const std::string& name, Vec3 at, Vec2 size, const std::string& picture,
-                      const std::string& caption);
+                      const UiCaption& caption);
 
 void addField(Scene& scene, const LeagueLook& look);
 void addTeams(Scene& scene, GlobalGameManager& manager);

@@ -204,7 +204,7 @@ int matchPauseVariant(int league) { return league >= 1 && league <= kLastLeagueW
 
 PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int league, int variant) {
     match_layout::addButton(scene, pause_button::kPause, kHudPauseButtonAt, kHudPauseButtonSize, art::kButtonSecondary,
-                            "<b>II</b>");
+                            UiCaption::ofText("<b>II</b>"));
     GameObject& owner = scene.create("PauseController");
     PauseController& pause = addController(owner, variant);
     bool twoPlayers = scene.game().prefs().getInt(keys::gameMode) == kTwoPlayers;

@@ -33,12 +33,13 @@ GameObject& addLabel(Scene& scene, const std::string& name, Vec3 at, const std::
 
 // A button: its own quad and collider, and its caption as a child so the pulse scales only it.
 GameObject& addButton(Scene& scene, const std::string& name, Vec3 at, Vec2 size, const std::string& picture,
-                      const std::string& caption) {
+                      const UiCaption& caption) {
     GameObject& button = addQuad(scene, name, at, size, picture);
     button.addCollider({Collider::Shape::Box, {1, 1, 0.2f}});
     GameObject& label = scene.create(name + "Label", &button);
     label.setLocalPosition({0, 0, -0.05f});
-    label.addText({Text::Align::Center, caption, size.y * 0.45f, Color::rgb(255, 255, 255)});
+    label.addText({Text::Align::Center, caption.literal, size.y * 0.45f, Color::rgb(255, 255, 255)});
+    if (!caption.key.empty()) translateText(label, caption.key, size);
     return button;
 }
 

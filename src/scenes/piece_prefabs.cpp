@@ -32,6 +32,16 @@ constexpr float kTriggerNear = kWallX + kBallSize;  // the ball counts once it i
 constexpr float kTriggerFar = 17.6f;
 constexpr float kNetZ = kFieldZ - 0.05f;  // on the pitch, behind every piece
 
+// A sprung cushion lines the back of each net. It stands close enough to the goal line that a
+// unit resting against it still reaches kUnitOverhang in front of the line, so no unit can sit
+// wholly inside a net out of everyone's reach; the ball, half a unit across, still lies wholly
+// past the line against it and so reaches the trigger.
+constexpr float kUnitOverhang = 0.2f;
+constexpr float kBumperFace = kWallX + kUnitSize - kUnitOverhang;
+constexpr float kBumperBounce = 0.9f;  // livelier than a rail: whatever runs into it comes back out
+constexpr float kBumperZ = kNetZ - 0.01f;
+const Color kBumperColour = Color::rgb(214, 222, 232);
+
 const DiscDef kUnitBody{.radius = kUnitSize / 2, .mass = kUnitMass, .restitution = kUnitBounce,
                         .friction = kUnitFriction, .linearDamping = kUnitDamping,
                         .angularDamping = kUnitSpinDamping};
@@ -59,6 +69,22 @@ void addPost(Scene& scene, const std::string& name, Vec2 at) {
     post.setLocalScale({kPostRadius * 2, kPostRadius * 2, kPostRadius * 2});
     post.addRenderer({Renderer::Shape::Disc, "", Color::rgb(235, 235, 240)});
     scene.addBody(post, kPostBody.body());
+}
+
+// The cushion fills the net from kBumperFace to the back wall across the whole mouth.
+void addBumper(Scene& scene, const GoalDef& goal) {
+    float thickness = kGoalBack - kBumperFace, height = kMouthTop - kMouthBottom;
+    GameObject& bumper = scene.create(goal.triggerName + "Bumper");
+    bumper.setLocalPosition({goal.end * (kBumperFace + thickness / 2), (kMouthTop + kMouthBottom) / 2, kPieceZ});
+    BodyDef def;
+    def.kind = BodyKind::Static;
+    ShapeDef cushion = ShapeDef::makeBox({thickness / 2, height / 2});
+    cushion.restitution = kBumperBounce;
+    cushion.friction = kWallFriction;
+    def.shapes.push_back(cushion);
+    scene.addBody(bumper, def);
+    match_layout::addQuad(scene, goal.triggerName + "BumperPad", {0, 0, kBumperZ - kPieceZ}, {thickness, height}, "",
+                          kBumperColour, &bumper);
 }
 }  // namespace
 
@@ -113,6 +139,7 @@ GameObject& addGoal(Scene& scene, const GoalDef& goal) {
     match_layout::addQuad(scene, goal.triggerName + "Net",
                           {goal.end * (kWallX + depth / 2), (kMouthTop + kMouthBottom) / 2, kNetZ},
                           {depth * goal.end, kMouthTop - kMouthBottom}, art::kGoalNet);
+    addBumper(scene, goal);
     GameObject& trigger = addGoalTrigger(scene, goal);
     std::string end = goal.end > 0 ? "Right" : "Left";
     addPost(scene, "GatePost-" + end + "Top", {goal.end * kWallX, kMouthTop});

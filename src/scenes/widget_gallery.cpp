@@ -5,7 +5,7 @@
 
 #include "art/art_names.h"
 #include "match/team_pictures.h"
-#include "menus/tap_routing.h"
+#include "platform/ui/tap_routing.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_selector.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "match/pref_keys.h"
-#include "menus/tap_routing.h"
+#include "platform/ui/tap_routing.h"
 #include "platform/game.h"
 
 namespace tarvenia {

@@ -223,3 +223,41 @@ TEST_F(CliTest, AnAutoplayedMatchEndsWithOneResultAndPaysAWin) {
 }
 
 }  // namespace
+
+namespace {
+
+const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"])
+        if (o["name"] == name) return &o;
+    return nullptr;
+}
+
+// A scripted P at 1.0 s freezes the match: two seconds later the clock still reads what it
+// read at 1.0 s and the pause panel is up, while an unpaused match's clock has moved on.
+TEST_F(CliTest, AScriptedPauseKeyStopsTheMatchClock) {
+    fs::path script = dir / "pause.txt";
+    std::ofstream(script) << "1.0 key P\n";
+    auto dumpAfter = [&](int frames, const std::string& input, const std::string& name) {
+        fs::path out = dir / (name + ".json");
+        RunResult run = runGame("--headless --scene GameLeague_1 --frames " + std::to_string(frames) + " " + input +
+                                " " + data() + " --dump " + out.string());
+        EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+        return readDump(out);
+    };
+    nlohmann::json atOneSecond = dumpAfter(60, "", "one-second");
+    nlohmann::json paused = dumpAfter(180, "--input " + script.string(), "paused");
+    nlohmann::json running = dumpAfter(180, "", "running");
+
+    const nlohmann::json* clockThen = findObject(atOneSecond, "TimeText");
+    const nlohmann::json* clockPaused = findObject(paused, "TimeText");
+    const nlohmann::json* clockRunning = findObject(running, "TimeText");
+    const nlohmann::json* panel = findObject(paused, "PausePlane");
+    ASSERT_TRUE(clockThen && clockPaused && clockRunning && panel);
+    EXPECT_EQ((*clockPaused)["text"], (*clockThen)["text"]);
+    EXPECT_NE((*clockRunning)["text"], (*clockThen)["text"]);
+    EXPECT_EQ((*panel)["active"], true);
+    EXPECT_EQ(paused["timeScale"], 0);
+    EXPECT_NEAR(paused["sceneTime"].get<double>(), 1.0, 0.05);
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "menus/screen_controller.h"
+#include "platform/ui/screen_controller.h"
 #include "support/match_scenario.h"
 
 namespace tarvenia {
@@ -47,6 +47,7 @@ TEST(TournamentRoad, TheBuiltInPlayerPlaysARunFromTheBracketToItsEnd) {
     ScenarioOptions options;
     options.autoplay = true;
     options.seed = 4;
+    options.withoutScenes = {"Menu", "PenaltyLeague_1"};
     Scenario s(options);
     s.start("TournamentLeague_1");
     const std::string penaltyMissing = "Scene \"PenaltyLeague_1\" does not exist";

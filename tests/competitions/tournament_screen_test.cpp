@@ -27,6 +27,7 @@ struct BracketScreen {
     explicit BracketScreen(std::vector<std::pair<std::string, int>> prefs = {}, int league = 1) : league(league) {
         ScenarioOptions options;
         options.intPrefs = std::move(prefs);
+        options.withoutScenes = {"Menu"};  // so the screen is still there when it has asked for it
         s = std::make_unique<Scenario>(options);
         s->start(scene());
         s->frames(1);

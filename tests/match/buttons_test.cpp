@@ -30,7 +30,9 @@ struct TournamentMatch : MatchScenario {
     static ScenarioOptions options(int league, IntPrefs extraPrefs) {
         IntPrefs prefs = {{"IsTournament", 2}, {"TournamentType", league}, {"GameMode", 0}};
         prefs.insert(prefs.end(), extraPrefs.begin(), extraPrefs.end());
-        return matchOptions(std::move(prefs));
+        ScenarioOptions options = matchOptions(std::move(prefs));
+        options.withoutScenes = {"Menu", "PenaltyLeague_" + std::to_string(league)};
+        return options;
     }
     std::string scene() const { return "GameLeague_" + std::to_string(league); }
     std::string continueButton() const { return "ContinueTournamentBtnLeague_" + std::to_string(league); }

@@ -23,9 +23,15 @@ constexpr int kAllLeaguesScene = 5;
 
 struct PauseMatch : MatchScenario {
     explicit PauseMatch(int league = kLeagueVariantScene, IntPrefs prefs = {})
-        : MatchScenario(matchOptions(std::move(prefs))), league(league) {
+        : MatchScenario(options(std::move(prefs))), league(league) {
         loadToKickOff(league);
         quietComputer();
+    }
+    // The scenes the panel leaves for stay out, so a test sees them asked for and stays.
+    static ScenarioOptions options(IntPrefs prefs) {
+        ScenarioOptions options = matchOptions(std::move(prefs));
+        options.withoutScenes = {"Menu", "ConfigLeague_1", "ConfigLeague_2", "ConfigLeague_3", "ConfigLeague_4"};
+        return options;
     }
     PauseController& pause() { return *s.object("PauseController").getBehaviour<PauseController>(); }
     double timeScale() { return s.game().timeScale(); }
@@ -137,6 +143,29 @@ TEST(PauseNames, NothingUnderThePausePanelTakesAPress) {
     EXPECT_TRUE(m.pausePanelUp());
     EXPECT_FALSE(m.formationPanelUp());
     EXPECT_EQ(m.timeScale(), 0);
+}
+
+// Once the result panel shows, the HUD's pause and formation buttons under its shade no
+// longer answer: the finished match cannot be paused or re-formed behind the panel.
+TEST(PauseNames, TheHudButtonsDoNothingBehindTheResultPanel) {
+    for (int league : {kLeagueVariantScene, kAllLeaguesScene}) {
+        SCOPED_TRACE(league);
+        PauseMatch m(league, {{"GameMode", 1}});
+        m.finishAt(1, 0);
+        m.s.seconds(1);
+        ASSERT_TRUE(m.s.object("GameStatusPlane").activeInHierarchy());
+        for (const char* button : {pause_button::kPause, pause_button::kFirstSideFormation,
+                                   pause_button::kSecondSideFormation}) {
+            SCOPED_TRACE(button);
+            m.s.object(button).setActive(true);
+            m.s.tapObject(button);
+            EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+            EXPECT_FALSE(m.pausePanelUp());
+            EXPECT_FALSE(m.formationPanelUp());
+            EXPECT_EQ(m.timeScale(), 1);
+            EXPECT_TRUE(m.namesShown());
+        }
+    }
 }
 
 TEST(FormationPanelFreeze, ALeagueVariantFreezesTheMatchUntilDone) {

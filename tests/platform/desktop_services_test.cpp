@@ -424,11 +424,13 @@ TEST(DesktopShellTest, TheAddressReachesXdgOpenAsOneArgumentUntouched) {
 TEST(SettingsDefaultsTest, BuiltInValuesAreUsable) {
     Settings settings;
     addDefaultSettings(settings);
-    for (const char* address : {setting::kRemoteDocumentUrl, setting::kConnectivityCheckUrl, setting::kDeveloperPage,
-                                setting::kPrivacyPage}) {
+    for (const char* address : {setting::kRemoteDocumentUrl, setting::kConnectivityCheckUrl})
         EXPECT_TRUE(isWebAddress(settings.get(address))) << address;
+    // The desktop game has no store or web pages until an operator sets them.
+    for (const char* page : {setting::kStoreAppPage, setting::kDeveloperPage, setting::kPrivacyPage}) {
+        EXPECT_TRUE(settings.known(page)) << page;
+        EXPECT_EQ(settings.get(page), "") << page;
     }
-    EXPECT_TRUE(isWebAddress(settings.get(setting::kStoreAppPage) + settings.get(setting::kAppId)));
     EXPECT_TRUE(isPushIdentifier(settings.get(setting::kPushId)));
     EXPECT_EQ(settings.get(setting::kConsentMode), "none");
 }
@@ -437,13 +439,12 @@ TEST(SettingsDefaultsTest, EnvironmentOverridesTheBuiltInValue) {
     EXPECT_EQ(environmentVariableFor("remote.connectivity-check-url"), "TARVENIA_REMOTE_CONNECTIVITY_CHECK_URL");
     EXPECT_EQ(environmentVariableFor("consent.mode"), "TARVENIA_CONSENT_MODE");
     EnvironmentVariable document("TARVENIA_REMOTE_DOCUMENT_URL", "http://127.0.0.1:8080/config.json");
-    EnvironmentVariable empty("TARVENIA_PRIVACY_PAGE", "");
+    EnvironmentVariable empty("TARVENIA_CONSENT_MODE", "");
     Settings settings;
     addDefaultSettings(settings);
-    std::string privacy = settings.get(setting::kPrivacyPage);
     applyEnvironmentOverrides(settings);
     EXPECT_EQ(settings.get(setting::kRemoteDocumentUrl), "http://127.0.0.1:8080/config.json");
-    EXPECT_EQ(settings.get(setting::kPrivacyPage), privacy) << "an empty variable is no override";
+    EXPECT_EQ(settings.get(setting::kConsentMode), "none") << "an empty variable is no override";
 }
 
 }  // namespace

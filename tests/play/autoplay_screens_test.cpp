@@ -9,7 +9,7 @@
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
-#include "menus/screen_controller.h"
+#include "platform/ui/screen_controller.h"
 #include "support/match_scenario.h"
 #include "support/scenario.h"
 

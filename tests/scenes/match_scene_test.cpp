@@ -181,6 +181,44 @@ TEST_F(EmptyField, TheBallScoresOnlyWhenWhollyPastTheGoalLine) {
     }
 }
 
+// No unit can come to rest wholly inside a net, where no side would ever shoot it again:
+// placed deep in the net, pushed slowly into a back corner or sent in at speed, it ends with
+// part of itself still in front of the goal line.
+TEST_F(EmptyField, NoUnitComesToRestWhollyInsideANet) {
+    struct Case {
+        const char* name;
+        Vec2 from;  // at the +x end; the -x end is the mirror image
+        Vec2 velocity;
+    } cases[] = {
+        {"placed against the back", {17.0f, -1}, {}},
+        {"placed in a back corner", {17.0f, 1.9f}, {}},
+        {"crept in", {14.5f, -1}, {3, 0}},
+        {"crept into a corner", {14.5f, -3.9f}, {3, 0.1f}},
+        {"sent in hard", {10, -1}, {25, 0}},
+    };
+    const float radius = s().object("PlayerUnit-1").localScale().z / 2;
+    for (float end : {1.0f, -1.0f})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at end " << end);
+            startWith({});
+            GameObject& unit = bring("PlayerUnit-1", {end * c.from.x, c.from.y}, {end * c.velocity.x, c.velocity.y});
+            s().seconds(0.2);
+            ASSERT_TRUE(s().runUntil([&] { return length(unit.body()->velocity()) < 0.01f; }, 10));
+            EXPECT_LT(std::fabs(unit.position().x) - radius, goalLineX() - 0.1f) << "x " << unit.position().x;
+        }
+}
+
+// The cushion at the back of the net leaves room for the ball: rolled gently into any part
+// of the mouth it still scores.
+TEST_F(EmptyField, ASlowBallStillScoresAcrossTheWholeMouth) {
+    for (float y : {kMouthTop - 0.7f, -1.0f, kMouthBottom + 0.7f}) {
+        SCOPED_TRACE(y);
+        startWith({});
+        bring("Ball", {goalLineX() - 1, y}, {2, 0});
+        EXPECT_TRUE(s().runUntil([&] { return state().goalHappened; }, 3));
+    }
+}
+
 TEST_F(EmptyField, AUnitsSizeIsItsScaleZAndItsBodysDiameter) {
     for (GameObject* unit : units()) EXPECT_FLOAT_EQ(unit->localScale().z, unit->localScale().x) << unit->name();
     const float d = s().object("PlayerUnit-1").localScale().z;

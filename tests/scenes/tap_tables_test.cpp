@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/screen_controller.h"
+#include "platform/ui/screen_controller.h"
 #include "support/scenario.h"
 
 namespace tarvenia {

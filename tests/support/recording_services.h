@@ -66,7 +66,9 @@ public:
 class RecordingShell : public Shell {
 public:
     std::vector<std::string> opened;
+    bool refuses = false;  // as a desktop with no browser to hand the address to
     bool openUrl(const std::string& url) override {
+        if (refuses) return false;
         opened.push_back(url);
         return true;
     }

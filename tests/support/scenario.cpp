@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/base_sink.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -106,7 +107,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
 
     game_ = std::make_unique<Game>(std::move(services), log, options.seed);
     installGameAssets(*game_, sharedAssets());
-    if (options.gameScenes) registerGameScenes(game_->catalog());
+    if (options.gameScenes) registerScenes(options.withoutScenes);
     for (const auto& [key, value] : options.intPrefs) game_->prefs().setInt(key, value);
     for (const auto& [key, value] : options.stringPrefs) game_->prefs().setString(key, value);
     game_->prefs().commit();
@@ -117,6 +118,15 @@ Scenario::~Scenario() {
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void Scenario::registerScenes(const std::vector<std::string>& without) {
+    SceneCatalog all;
+    registerGameScenes(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        std::string name = *all.nameAt(int(i));
+        if (std::find(without.begin(), without.end(), name) == without.end()) addScene(name, *all.find(name));
     }
 }
 

@@ -32,6 +32,9 @@ struct ScenarioOptions {
     std::vector<std::pair<std::string, std::string>> stringPrefs;
     std::uint64_t seed = 1;
     bool gameScenes = true;                 // register the game's own scenes
+    // Game scenes left out, so that a test can see one asked for ("does not exist" in the log)
+    // and stay on the scene it is looking at.
+    std::vector<std::string> withoutScenes;
     bool autoplay = false;                  // the built-in player drives the input instead of the test
     std::filesystem::path dataDir;          // empty: a fresh temporary folder
 };
@@ -94,6 +97,7 @@ public:
 
 private:
     void queueAndRun(ManualInput::Step step);
+    void registerScenes(const std::vector<std::string>& without);
 
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;

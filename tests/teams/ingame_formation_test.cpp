@@ -63,8 +63,14 @@ TEST(IngameFormation, TheSecondSidesChoiceIsStoredForItAloneAndTakenUpAfterTheNe
     m.s.seconds(1);
     EXPECT_TRUE(standsInFormation(second, 2, -1)) << "no move before the next goal";
     m.manager().managePostGoal(side::kPlayer, m.ball());
-    m.s.seconds(kGoalSequenceSeconds);
-    EXPECT_TRUE(standsInFormation(second, 3, -1));
+    bool betweenFormations = false;  // a glide, not a jump
+    ASSERT_TRUE(m.s.runUntil(
+        [&] {
+            betweenFormations |= !standsInFormation(second, 2, -1) && !standsInFormation(second, 3, -1);
+            return standsInFormation(second, 3, -1);
+        },
+        kGoalSequenceSeconds));
+    EXPECT_TRUE(betweenFormations);
     EXPECT_TRUE(standsInFormation(m.manager().playerUnits, 1, 1));
 }
 

@@ -11,14 +11,16 @@ constexpr const char* kEnvironmentPrefix = "TARVENIA_";
 
 // Every setting the game reads, with its built-in value. The game's own server addresses and
 // identifiers are placeholders for the operator to set; the connectivity check uses a public
-// endpoint that answers 204 with an empty body.
+// endpoint that answers 204 with an empty body. The desktop game has no store or web pages of
+// its own yet: their addresses stay empty until the operator sets them, and the menu says so
+// when one is asked for.
 const std::pair<const char*, const char*> kDefaults[] = {
     {setting::kRemoteDocumentUrl, "https://config.tarvenia-soccer.example/tarvenia-soccer.json"},
     {setting::kConnectivityCheckUrl, "https://connectivitycheck.gstatic.com/generate_204"},
-    {setting::kStoreAppPage, "https://play.google.com/store/apps/details?id="},
+    {setting::kStoreAppPage, ""},
     {setting::kAppId, "com.tarvenia.soccer"},
-    {setting::kDeveloperPage, "https://play.google.com/store/apps/developer?id=Tarvenia+Games"},
-    {setting::kPrivacyPage, "https://tarvenia-soccer.example/privacy"},
+    {setting::kDeveloperPage, ""},
+    {setting::kPrivacyPage, ""},
     {setting::kPushId, "2a036289-761c-4387-82e3-4864a4126b80"},
     {setting::kAdsAppId, "tarvenia-soccer-desktop"},
     {setting::kBannerUnit, "desktop-banner"},

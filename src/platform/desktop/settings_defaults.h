@@ -12,11 +12,6 @@ namespace setting {
 // Remote configuration: the JSON document, and the endpoint that answers 204 when online.
 inline constexpr const char* kRemoteDocumentUrl = "remote.document-url";
 inline constexpr const char* kConnectivityCheckUrl = "remote.connectivity-check-url";
-// The store's page address of an application; the game's page is this followed by kAppId.
-inline constexpr const char* kStoreAppPage = "store.app-page";
-inline constexpr const char* kAppId = "app.id";
-inline constexpr const char* kDeveloperPage = "store.developer-page";
-inline constexpr const char* kPrivacyPage = "privacy.page";
 // 36 characters, 8-4-4-4-12 hexadecimal.
 inline constexpr const char* kPushId = "push.app-id";
 inline constexpr const char* kAdsAppId = "ads.app-id";

@@ -1,4 +1,4 @@
-#include "menus/tap_routing.h"
+#include "platform/ui/tap_routing.h"
 
 #include <gtest/gtest.h>
 

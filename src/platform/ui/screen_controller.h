@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/tap_routing.h"
+#include "platform/ui/tap_routing.h"
 #include "platform/scene.h"
 
 namespace tarvenia {

@@ -1,4 +1,4 @@
-#include "menus/screen_controller.h"
+#include "platform/ui/screen_controller.h"
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"

@@ -1,0 +1,396 @@
+// The main menu in its real scene: what it shows on entry, its start-up with the consent
+// exchange, the league tabs, the keys each button writes and where it goes, the pages it
+// opens, and the back key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "menus/main_menu.h"
+#include "platform/settings.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+constexpr double kStartUp = 1.05;   // taps are held back for 1.0 s after the menu loads
+constexpr double kTapsBack = 1.05;  // and for 1.0 s after every routed tap
+
+// Every key a menu button may write, preset to a value no button writes.
+constexpr int kUntouched = 77;
+const char* const kSettingKeys[] = {"GameMode",       "PlayMode",  "SoccerType",  "IsTournament",
+                                    "TournamentType", "IsPenalty", "PenaltyMode", "PenaltyModeLeague"};
+
+struct Menu {
+    explicit Menu(ScenarioOptions options = {}, const std::map<std::string, std::string>& settings = {}) {
+        s = std::make_unique<Scenario>(std::move(options));
+        for (const auto& [name, value] : settings) s->game().settings().set(name, value);
+        s->start("Menu");
+        s->seconds(kStartUp);
+    }
+    static ScenarioOptions presetKeys() {
+        ScenarioOptions options;
+        for (const char* key : kSettingKeys) options.intPrefs.emplace_back(key, kUntouched);
+        return options;
+    }
+    bool shown(const std::string& name) { return s->object(name).activeInHierarchy(); }
+    std::string text(const std::string& name) { return s->object(name).text()->text; }
+    std::string tabLook(int league) {
+        return s->object(menu_button::kTab[std::size_t(league - 1)]).getBehaviour<TabAnimator>()->lastTrigger();
+    }
+    // League N's tab, then a tap on `button`.
+    void tapInLeague(int league, const std::string& button) {
+        s->tapObject(menu_button::kTab[std::size_t(league - 1)]);
+        s->tapObject(button);
+    }
+    // The friendly button of league N; its mode panel is open and taps are back.
+    void openModePanel(int league) {
+        tapInLeague(league, menu_button::kFriendly[std::size_t(league - 1)]);
+        s->seconds(kTapsBack);
+    }
+    // The scene change the menu asked for: the scene now on, or the one the log says is missing.
+    bool askedFor(const std::string& scene) {
+        return s->logged("Scene \"" + scene + "\" does not exist; staying in \"Menu\"") ||
+               s->countLogged("Scene \"" + scene + "\" loaded") > 0;
+    }
+    std::map<std::string, int> settingKeys() {
+        std::map<std::string, int> values;
+        for (const char* key : kSettingKeys) values[key] = s->prefs().getInt(key, -1);
+        return values;
+    }
+    int interstitials() { return int(std::count(s->ads().calls.begin(), s->ads().calls.end(), "showInterstitial")); }
+
+    std::unique_ptr<Scenario> s;
+};
+
+TEST(MainMenu, OpensAtLeagueOneWithTheStoredCountsAndTheModePanelsClosed) {
+    ScenarioOptions options;
+    options.intPrefs = {{"PlayerMoney", 12500}, {"NombreTotalups", 3}};
+    Menu m(options);
+    EXPECT_EQ(m.s->game().catalog().nameAt(0), "Menu") << "the game opens at its menu";
+    EXPECT_EQ(m.text("CoinCounterValue"), "<b>12500</b>");
+    EXPECT_EQ(m.text("CupCounterValue"), "<b>3</b>");
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (const auto* names : {&menu_button::kFriendly, &menu_button::kTournament, &menu_button::kPenalty})
+            EXPECT_EQ(m.shown((*names)[i]), i == 0) << (*names)[i];
+        EXPECT_FALSE(m.shown(menu_button::kModePanel[i]));
+    }
+    EXPECT_EQ(m.tabLook(1), "Selected");
+    EXPECT_EQ(m.s->game().timeScale(), 1);
+    EXPECT_DOUBLE_EQ(m.s->game().fixedStep(), 0.02);
+}
+
+// A cups table never opened, or a count stored as text by a damaged store, shows 0.
+TEST(MainMenu, CountersShowZeroForAbsentOrUnreadableCounts) {
+    ScenarioOptions options;
+    options.stringPrefs = {{"PlayerMoney", "lots"}};
+    Menu m(options);
+    EXPECT_EQ(m.text("CoinCounterValue"), "<b>0</b>");
+    EXPECT_EQ(m.text("CupCounterValue"), "<b>0</b>");
+    EXPECT_EQ(m.s->prefs().getString("PlayerMoney"), "lots") << "showing a count changes nothing stored";
+}
+
+TEST(MainMenu, StartUpAsksForConsentStartsTheAdsAndHoldsTapsForOneSecondBeforeTheBanner) {
+    Scenario s;
+    s.start("Menu");
+    EXPECT_EQ(s.consent().calls, std::vector<std::string>{"requestInfoUpdate"}) << "not tagged as under age";
+    EXPECT_EQ(s.ads().calls, std::vector<std::string>{"initialize"});
+    s.seconds(0.5);
+    s.tapObject(menu_button::kCups);
+    s.seconds(0.6);
+    EXPECT_FALSE(s.logged("Scene \"Cups_Table\" does not exist")) << "a tap in the first second is dropped";
+    EXPECT_EQ(s.ads().calls, (std::vector<std::string>{"initialize", "showBanner bottom"}));
+    s.tapObject(menu_button::kCups);
+    s.seconds(0.6);
+    EXPECT_TRUE(s.logged("Scene \"Cups_Table\" does not exist; staying in \"Menu\""));
+}
+
+struct ConsentCase {
+    const char* what;
+    ConsentError updateResult;
+    bool formAvailable;
+    bool consentRequired;
+    std::vector<std::string> calls;
+};
+
+TEST(MainMenu, TheConsentExchangeLoadsAndShowsAFormOnlyWhenOneIsNeeded) {
+    const ConsentCase cases[] = {
+        {"update failed", std::string("no network for consent"), true, true, {"requestInfoUpdate"}},
+        {"no form", std::nullopt, false, true, {"requestInfoUpdate"}},
+        {"form, consent not required", std::nullopt, true, false, {"requestInfoUpdate", "loadForm"}},
+        {"form, consent required", std::nullopt, true, true, {"requestInfoUpdate", "loadForm", "showForm"}},
+    };
+    for (const ConsentCase& c : cases) {
+        Scenario s;
+        s.consent().updateResult = c.updateResult;
+        s.consent().formAvailable = c.formAvailable;
+        s.consent().consentRequired = c.consentRequired;
+        s.start("Menu");
+        EXPECT_EQ(s.consent().calls, c.calls) << c.what;
+        EXPECT_EQ(s.logged("no network for consent"), bool(c.updateResult)) << c.what;
+    }
+}
+
+// A dismissed form is followed by a fresh load, shown only while consent is still required; a
+// layer that answers at once gets one exchange a frame, never a pile of them in one.
+TEST(MainMenu, ADismissedFormIsLoadedAgainAndShownOnlyWhileConsentIsStillRequired) {
+    Scenario s;
+    s.consent().formAvailable = true;
+    s.consent().consentRequired = true;
+    s.start("Menu");
+    auto shows = [&] { return std::count(s.consent().calls.begin(), s.consent().calls.end(), "showForm"); };
+    EXPECT_EQ(shows(), 1);
+    s.frames(3);
+    EXPECT_EQ(shows(), 4);
+    s.consent().consentRequired = false;
+    s.frames(3);
+    EXPECT_EQ(shows(), 4);
+    EXPECT_EQ(s.consent().calls.back(), "loadForm");
+    EXPECT_EQ(std::count(s.consent().calls.begin(), s.consent().calls.end(), "loadForm"), 5);
+}
+
+TEST(MainMenu, ATabShowsItsLeaguesButtonsAndLooksSelected) {
+    Menu m;
+    m.s->tapObject(menu_button::kTab[2]);
+    for (int league = 1; league <= 4; ++league) {
+        const std::size_t i = std::size_t(league - 1);
+        EXPECT_EQ(m.shown(menu_button::kFriendly[i]), league == 3);
+        EXPECT_EQ(m.shown(menu_button::kTournament[i]), league == 3);
+        EXPECT_EQ(m.shown(menu_button::kPenalty[i]), league == 3);
+        EXPECT_EQ(m.tabLook(league), league == 3 ? "Selected" : "Normal");
+    }
+    m.s->tapObject(menu_button::kTab[0]);
+    EXPECT_TRUE(m.shown(menu_button::kFriendly[0]));
+    EXPECT_FALSE(m.shown(menu_button::kFriendly[2]));
+    EXPECT_EQ(m.tabLook(1), "Selected");
+    EXPECT_EQ(m.tabLook(3), "Normal");
+}
+
+TEST(MainMenu, AFriendlyButtonResetsTheModeKeysAtTheTapAndOpensItsPanelLater) {
+    Menu m(Menu::presetKeys());
+    m.tapInLeague(2, "LeagueTeams_2");
+    std::map<std::string, int> expected = m.settingKeys();
+    for (auto& [key, value] : expected) value = kUntouched;
+    expected["GameMode"] = 0;
+    expected["IsTournament"] = 0;
+    expected["IsPenalty"] = 0;
+    expected["PenaltyModeLeague"] = 100;
+    EXPECT_EQ(m.settingKeys(), expected);
+    m.s->seconds(0.25);
+    EXPECT_FALSE(m.shown("MenuLeague_2Mode"));
+    m.s->seconds(0.1);
+    EXPECT_TRUE(m.shown("MenuLeague_2Mode"));
+
+    m.s->seconds(kTapsBack);
+    m.s->tapObject("ButtonExitMenu_2");
+    m.s->seconds(0.25);
+    EXPECT_TRUE(m.shown("MenuLeague_2Mode"));
+    m.s->seconds(0.1);
+    EXPECT_FALSE(m.shown("MenuLeague_2Mode"));
+}
+
+struct ModeCase {
+    int league;
+    const char* button;
+    bool onModePanel;
+    std::map<std::string, int> written;
+    int interstitials;
+    const char* scene;
+};
+
+// Each mode writes its keys in the frame of the tap and leaves 0.6 s later; every other key
+// stays as it was, so a penalty league leaves "SoccerType" and "TournamentType" alone.
+TEST(MainMenu, EachModeButtonWritesItsKeysAndLoadsItsConfigurationScene) {
+    const ModeCase cases[] = {
+        {3, "gameModeLeague_2_3", true,
+         {{"GameMode", 1}, {"PlayMode", 0}, {"SoccerType", 3}, {"IsTournament", 0}, {"IsPenalty", 0},
+          {"PenaltyModeLeague", 100}}, 1, "ConfigLeague_3"},
+        {4, "gameMode_1_4", true,
+         {{"GameMode", 0}, {"PlayMode", 0}, {"SoccerType", 4}, {"IsTournament", 0}, {"IsPenalty", 0},
+          {"PenaltyModeLeague", 100}}, 1, "ConfigLeague_4"},
+        {2, "TournamentLeague_2", false,
+         {{"GameMode", 0}, {"IsTournament", 2}, {"TournamentType", 2}, {"SoccerType", 2}, {"IsPenalty", 0},
+          {"PenaltyModeLeague", 100}}, 1, "ConfigLeague_2"},
+        {1, "penaltyLeague_1", false,
+         {{"GameMode", 0}, {"IsTournament", 0}, {"IsPenalty", 1}, {"PenaltyMode", 1}, {"PlayMode", 4},
+          {"PenaltyModeLeague", 1}}, 0, "ConfigLeague_1"},
+        {2, "penaltyLeague_2", false,
+         {{"GameMode", 0}, {"IsTournament", 0}, {"IsPenalty", 1}, {"PenaltyMode", 2}, {"PlayMode", 1},
+          {"PenaltyModeLeague", 2}}, 0, "ConfigLeague_2"},
+        {4, "PenaltyLeague_4", false,
+         {{"GameMode", 0}, {"IsTournament", 0}, {"IsPenalty", 1}, {"PenaltyMode", 4}, {"PlayMode", 4},
+          {"PenaltyModeLeague", 4}}, 0, "ConfigLeague_4"},
+    };
+    for (const ModeCase& c : cases) {
+        Menu m(Menu::presetKeys());
+        if (c.onModePanel) m.openModePanel(c.league);
+        const int before = m.interstitials();
+        if (c.onModePanel)
+            m.s->tapObject(c.button);
+        else
+            m.tapInLeague(c.league, c.button);
+        std::map<std::string, int> expected = m.settingKeys();
+        for (auto& [key, value] : expected) value = c.written.count(key) ? c.written.at(key) : kUntouched;
+        EXPECT_EQ(m.settingKeys(), expected) << c.button;
+        EXPECT_EQ(m.interstitials() - before, c.interstitials) << c.button;
+        m.s->seconds(0.5);
+        EXPECT_FALSE(m.askedFor(c.scene)) << c.button << " waits 0.6 s";
+        m.s->seconds(0.15);
+        EXPECT_TRUE(m.askedFor(c.scene)) << c.button;
+    }
+}
+
+// The league buttons stand off the screen; shown, they pick a league for a normal match.
+TEST(MainMenu, ALeagueButtonPicksTheLeagueForANormalMatchAndComesBackToTheMenu) {
+    Menu m(Menu::presetKeys());
+    EXPECT_FALSE(m.shown("League_3"));
+    m.s->object("LeagueButtons").setActive(true);
+    m.s->tapObject("League_3");
+    EXPECT_EQ(m.settingKeys(), (std::map<std::string, int>{{"GameMode", 0},
+                                                           {"IsPenalty", 0},
+                                                           {"IsTournament", 0},
+                                                           {"PenaltyMode", kUntouched},
+                                                           {"PenaltyModeLeague", 4},
+                                                           {"PlayMode", 0},
+                                                           {"SoccerType", 3},
+                                                           {"TournamentType", kUntouched}}));
+    m.s->seconds(0.65);
+    EXPECT_EQ(m.s->countLogged("Scene \"Menu\" loaded"), 2);
+    EXPECT_TRUE(m.shown(menu_button::kFriendly[0])) << "a new visit starts at league 1";
+}
+
+TEST(MainMenu, ShopAndCupsButtonsAskForTheirScenesAfterTheirWaits) {
+    struct Case {
+        const char* button;
+        double wait;
+        const char* scene;
+    };
+    const Case cases[] = {{"Btn-01", 0.6, "Shop"}, {"CupsBtn", 0.5, "Cups_Table"}, {"Status_1", 0.5, "Cups_Table"}};
+    for (const Case& c : cases) {
+        Menu m;
+        m.s->tapObject(c.button);
+        m.s->seconds(c.wait - 0.05);
+        EXPECT_FALSE(m.askedFor(c.scene)) << c.button;
+        m.s->seconds(0.1);
+        EXPECT_TRUE(m.askedFor(c.scene)) << c.button;
+    }
+}
+
+TEST(MainMenu, ASecondTapWithinASecondOfTheFirstIsDropped) {
+    Menu m;
+    m.s->tapObject("CupsBtn");
+    m.s->seconds(0.6);
+    m.s->tapObject("Btn-01");
+    m.s->seconds(0.7);
+    EXPECT_FALSE(m.askedFor("Shop"));
+    m.s->tapObject("Btn-01");
+    m.s->seconds(0.7);
+    EXPECT_TRUE(m.askedFor("Shop"));
+}
+
+TEST(MainMenu, TheBackKeyQuitsAtOnceEvenWhileATapWaits) {
+    Menu m;
+    m.tapInLeague(1, "TournamentLeague_1");
+    EXPECT_FALSE(m.s->game().quitRequested());
+    m.s->key(KeyCode{Key::Escape});
+    EXPECT_TRUE(m.s->game().quitRequested());
+}
+
+TEST(MainMenu, TheQuitButtonsQuitAfterTheirWait) {
+    for (const char* button : {"Btn-03", "GoBack"}) {
+        Menu m;
+        // GoBack sits on the connection panel, which covers the menu's own Quit.
+        m.s->object("ConnxionVerification").setActive(std::string(button) == "GoBack");
+        m.s->tapObject(button);
+        m.s->seconds(0.55);
+        EXPECT_FALSE(m.s->game().quitRequested()) << button;
+        m.s->seconds(0.1);
+        EXPECT_TRUE(m.s->game().quitRequested()) << button;
+    }
+}
+
+TEST(MainMenu, PageButtonsOpenTheAddressesOfTheSettingsAndStay) {
+    const std::map<std::string, std::string> pages{{setting::kStoreAppPage, "https://store.example/app?id="},
+                                                   {setting::kAppId, "org.tarvenia.soccer"},
+                                                   {setting::kDeveloperPage, "https://store.example/dev/tarvenia"},
+                                                   {setting::kPrivacyPage, "https://tarvenia.example/privacy"}};
+    struct Case {
+        const char* button;
+        double wait;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"RateUs", 0.6, "https://store.example/app?id=org.tarvenia.soccer"},
+        {"Update", 0.1, "https://store.example/app?id=org.tarvenia.soccer"},
+        {"moreApps", 0.6, "https://store.example/dev/tarvenia"},
+        {"PrivacyPolicy", 0.6, "https://tarvenia.example/privacy"},
+    };
+    for (const Case& c : cases) {
+        Menu m({}, pages);
+        if (std::string(c.button) == "Update") {
+            m.s->object("ConnxionVerification").setActive(true);
+            m.s->object("Update").setActive(true);
+        }
+        m.s->tapObject(c.button);
+        m.s->seconds(c.wait - 0.05);
+        EXPECT_TRUE(m.s->shell().opened.empty()) << c.button;
+        m.s->seconds(0.1);
+        EXPECT_EQ(m.s->shell().opened, std::vector<std::string>{c.opened}) << c.button;
+        EXPECT_EQ(m.s->scene().name(), "Menu") << "the game stays where it is";
+    }
+}
+
+// With no address set (the desktop game's default) a page button opens nothing and says so.
+TEST(MainMenu, APageWithNoAddressOpensNothingAndSaysSoInAToast) {
+    for (const char* button : {"RateUs", "moreApps", "PrivacyPolicy"}) {
+        Menu m({}, {{setting::kAppId, "org.tarvenia.soccer"}});
+        EXPECT_FALSE(m.shown("ToastPill"));
+        m.s->tapObject(button);
+        m.s->seconds(0.65);
+        EXPECT_TRUE(m.s->shell().opened.empty()) << button;
+        ASSERT_TRUE(m.shown("ToastPill")) << button;
+        EXPECT_EQ(m.text("ToastText"), "<b>This page is not available in this version.</b>");
+        m.s->seconds(2.6);
+        EXPECT_FALSE(m.shown("ToastPill")) << "the note goes by itself";
+    }
+}
+
+TEST(MainMenu, APageTheBrowserRefusesIsReportedInAToast) {
+    Menu m({}, {{setting::kPrivacyPage, "https://tarvenia.example/privacy"}});
+    m.s->shell().refuses = true;
+    m.s->tapObject("PrivacyPolicy");
+    m.s->seconds(0.65);
+    ASSERT_TRUE(m.shown("ToastPill"));
+    EXPECT_EQ(m.text("ToastText"), "<b>The page could not be opened.</b>");
+}
+
+TEST(MainMenu, TryAgainLoadsTheMenuAgain) {
+    Menu m;
+    m.s->object("ConnxionVerification").setActive(true);
+    m.s->tapObject("TryAgain");
+    m.s->seconds(0.15);
+    EXPECT_EQ(m.s->countLogged("Scene \"Menu\" loaded"), 2);
+    EXPECT_FALSE(m.shown("ConnxionVerification"));
+}
+
+// The built-in player takes a friendly against the computer in league 1.
+TEST(MainMenu, TheMainPathPlaysAFriendlyAgainstTheComputerInLeagueOne) {
+    ScenarioOptions options = Menu::presetKeys();
+    options.autoplay = true;
+    Scenario s(options);
+    s.start("Menu");
+    ASSERT_TRUE(s.runUntil([&] { return s.countLogged("ConfigLeague_1") > 0; }, 10));
+    EXPECT_EQ(s.prefs().getInt("GameMode"), 0);
+    EXPECT_EQ(s.prefs().getInt("PlayMode"), 0);
+    EXPECT_EQ(s.prefs().getInt("SoccerType"), 1);
+    EXPECT_EQ(s.prefs().getInt("IsTournament"), 0);
+    EXPECT_EQ(s.prefs().getInt("IsPenalty"), 0);
+    EXPECT_EQ(s.prefs().getInt("PenaltyModeLeague"), 100);
+}
+
+}  // namespace
+}  // namespace tarvenia
