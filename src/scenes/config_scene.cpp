@@ -21,14 +21,14 @@ namespace config_layout {
 namespace {
 // The match settings strip under the side panels, and the start button under it.
 constexpr UiRect kSettingsStrip{{Camera::kLogicalWidth / 2, 568}, {1240, 140}};
-constexpr float kSettingCaptionY = 520;
-constexpr float kSettingValueY = 570;
+constexpr float kSettingCaptionY = 518;
+constexpr float kSettingValueY = 566;
 constexpr Vec2 kSettingCaptionSize{260, 26};
 constexpr Vec2 kSettingValueSize{190, 40};
 constexpr float kSettingArrowReach = 130;
 constexpr float kSettingX[] = {230, 640, 1050};  // length, units, field
-constexpr Vec2 kFieldIconSize{112, 70};
-constexpr float kFieldNameY = 621;
+constexpr Vec2 kFieldIconSize{104, 64};
+constexpr float kFieldNameY = 612;
 constexpr Vec2 kFieldNameSize{220, 24};
 constexpr UiRect kStartRect{{Camera::kLogicalWidth / 2, 680}, {300, 64}};
 constexpr float kCaptionPixels = 20;
@@ -51,7 +51,9 @@ GameObject& addSetting(const UiCanvas& canvas, const std::string& name, float x,
     return selector;
 }
 
-void addMatchSettings(const UiCanvas& canvas, ConfigController& c) {
+// A penalty league offers only the field: it stands in the middle of the strip.
+void addMatchSettings(const UiCanvas& canvas, ConfigController& c, bool fieldOnly) {
+    const float fieldX = fieldOnly ? Camera::kLogicalWidth / 2 : kSettingX[2];
     GameObject& strip = addPanel(canvas, "SettingsPanel", kSettingsStrip, screen_layers::kPanel, art::kPanel);
     c.settingsPanel = &strip;
     c.timeSel = &addSetting(canvas, "timeSel", kSettingX[0], "config_match_length", config_button::kDurationLeft,
@@ -62,13 +64,13 @@ void addMatchSettings(const UiCanvas& canvas, ConfigController& c) {
                                config_button::kPlayersRight);
     c.gamePlayersLabel = &addTextPart(canvas, "gamePlayersLabel", {{kSettingX[1], kSettingValueY}, kSettingValueSize},
                                       kLayerPart, {}, valueStyle(), c.PlayersSel);
-    c.Field = &addSetting(canvas, "Field", kSettingX[2], "config_field", config_button::kFieldLeft,
+    c.Field = &addSetting(canvas, "Field", fieldX, "config_field", config_button::kFieldLeft,
                           config_button::kFieldRight);
-    c.fieldIcon = &canvas.quad("fieldIcon", {{kSettingX[2], kSettingValueY}, kFieldIconSize}, kLayerPart, art::kPitch,
+    c.fieldIcon = &canvas.quad("fieldIcon", {{fieldX, kSettingValueY}, kFieldIconSize}, kLayerPart, art::kPitch,
                                {}, c.Field);
     UiTextStyle small = captionStyle();
     small.color = kValueColour;
-    c.fieldLabel = &addTextPart(canvas, "fieldLabel", {{kSettingX[2], kFieldNameY}, kFieldNameSize}, kLayerPart, {},
+    c.fieldLabel = &addTextPart(canvas, "fieldLabel", {{fieldX, kFieldNameY}, kFieldNameSize}, kLayerPart, {},
                                 small, c.Field);
 }
 
@@ -85,9 +87,11 @@ void addTournamentNote(const UiCanvas& canvas, ConfigController& c) {
     c.tournamentNote = &note;
 }
 
+bool isPenaltyLeague(const Prefs& prefs) { return prefs.getInt(keys::isPenalty) == 1; }
+
 const char* titleKey(const Prefs& prefs) {
     if (prefs.getInt(keys::isTournament) == keys::leagueTournament) return "config_title_tournament";
-    if (prefs.getInt(keys::isPenalty) == 1) return "config_title_penalty";
+    if (isPenaltyLeague(prefs)) return "config_title_penalty";
     return "config_title_friendly";
 }
 
@@ -144,10 +148,11 @@ void buildConfigScene(Scene& scene, int league) {
     leagueStyle.align = Text::Align::Left;
     addLabel(canvas, "LeagueLabel", anchored(Anchor::TopLeft, kLeagueLabelSize, {kLeagueLabelLeft, 20}),
              screen_layers::kTitleBar + 1, UiCaption::ofKey("config_league_" + std::to_string(league)), leagueStyle);
-    addSidePanel(canvas, controller, 1, "config_side_player1");
-    addSidePanel(canvas, controller, 2, secondSideKey(prefs));
+    const bool penalty = isPenaltyLeague(prefs);
+    addSidePanel(canvas, controller, 1, "config_side_player1", !penalty);
+    addSidePanel(canvas, controller, 2, secondSideKey(prefs), !penalty);
     addTournamentNote(canvas, controller);
-    addMatchSettings(canvas, controller);
+    addMatchSettings(canvas, controller, penalty);
     controller.startButton = &addStandardButton(canvas, StandardButton::Primary, config_button::kStart, kStartRect,
                                                 "config_start");
 }

@@ -19,8 +19,10 @@ inline constexpr float kLayerPart = 10;  // the selectors' pieces, over the pane
 
 // Where side 1's (left) or side 2's (right) panel stands.
 UiRect sidePanelRect(int side);
-// One side's panel (1 on the left, 2 on the right), titled with the side's caption key.
-void addSidePanel(const UiCanvas& canvas, ConfigController& controller, int side, const std::string& titleKey);
+// One side's panel (1 on the left, 2 on the right), titled with the side's caption key; the team
+// picker shares it with the formation picker, or has it alone when the mode has no formation.
+void addSidePanel(const UiCanvas& canvas, ConfigController& controller, int side, const std::string& titleKey,
+                  bool withFormation);
 
 // A tappable arrow of a selector.
 GameObject& addArrow(const UiCanvas& canvas, const std::string& name, Vec2 centre, bool pointsLeft,

@@ -16,23 +16,23 @@ namespace {
 constexpr float kPanelWidth = 600;
 constexpr float kPanelGap = 40;  // between the two panels, about the screen's middle
 // Offsets inside a panel, from its top-left corner.
-constexpr float kTeamX = 170;
-constexpr float kFormationX = 452;
-constexpr float kPickerY = 160;    // the badge's and the pitch picture's centres
-constexpr float kArrowReach = 122;  // from a picker's centre to its arrows
-constexpr float kFormationArrowReach = 118;
+constexpr float kTeamX = 156;
+constexpr float kFormationX = 448;
+constexpr float kPickerY = 160;     // the badge's and the pitch picture's centres
+constexpr float kArrowReach = 108;  // from a picker's centre to its arrows
+constexpr float kFormationArrowReach = 112;
 constexpr float kBadgeSize = 132;
 constexpr float kBadgeRim = 8;
 constexpr float kNameY = 256;
 constexpr Vec2 kNameSize{270, 34};
-constexpr Vec2 kMiniPitchSize{176, 110};
+constexpr Vec2 kMiniPitchSize{164, 104};
 constexpr float kMiniUnitSize = 14;
 constexpr float kBarTop = 296;
 constexpr float kBarStep = 30;
 constexpr float kBarCaptionX = 28;
 constexpr Vec2 kBarCaptionSize{96, 24};
 constexpr float kBarX = 130;
-constexpr Vec2 kBarSize{186, 14};
+constexpr Vec2 kBarSize{420, 14};  // across the panel, under both pickers
 constexpr float kLayerBar = kLayerPart;
 const Color kBadgeRimColour = Color::rgb(236, 241, 247, 0.85f);
 const Color kSideUnitColour[] = {Color::rgb(255, 214, 64), Color::rgb(110, 200, 255)};
@@ -57,10 +57,10 @@ struct TeamParts {
     GameObject *selector, *flag, *name, *lock, *bars[3];
 };
 
-TeamParts addTeamSelector(const UiCanvas& canvas, const UiRect& panel, const SideNames& names) {
+TeamParts addTeamSelector(const UiCanvas& canvas, const UiRect& panel, const SideNames& names, float teamX) {
     TeamParts parts{};
     parts.selector = &canvas.group(names.prefix + "TeamSel");
-    Vec2 centre = inPanel(panel, kTeamX, kPickerY);
+    Vec2 centre = inPanel(panel, teamX, kPickerY);
     addArrow(canvas, names.teamLeft, {centre.x - kArrowReach, centre.y}, true, *parts.selector);
     addArrow(canvas, names.teamRight, {centre.x + kArrowReach, centre.y}, false, *parts.selector);
     float rim = kBadgeSize + kBadgeRim;
@@ -71,7 +71,7 @@ TeamParts addTeamSelector(const UiCanvas& canvas, const UiRect& panel, const Sid
     parts.flag->renderer()->shape = Renderer::Shape::Disc;
     parts.lock = &canvas.quad(names.prefix + "TeamLock", {{badge.right() - 16, badge.top() + 16}, {48, 48}},
                               kLayerPart + 2, art::kLockBadge, {}, parts.selector);
-    parts.name = &addTextPart(canvas, names.nameLabel, {inPanel(panel, kTeamX, kNameY), kNameSize}, kLayerPart, {},
+    parts.name = &addTextPart(canvas, names.nameLabel, {inPanel(panel, teamX, kNameY), kNameSize}, kLayerPart, {},
                               valueStyle(), parts.selector);
     const char* const barNames[] = {"PowerBar", "TimeBar", "AimBar"};
     for (int i = 0; i < 3; ++i) {
@@ -143,7 +143,8 @@ UiRect sidePanelRect(int side) {
     return {{centreX, kSidePanelTop + kSidePanelHeight / 2}, {kPanelWidth, kSidePanelHeight}};
 }
 
-void addSidePanel(const UiCanvas& canvas, ConfigController& controller, int side, const std::string& titleKey) {
+void addSidePanel(const UiCanvas& canvas, ConfigController& controller, int side, const std::string& titleKey,
+                  bool withFormation) {
     UiRect panel = sidePanelRect(side);
     SideNames names = namesOf(side);
     // The panel and its title go together, so a screen without side 2 hides both at once.
@@ -152,7 +153,10 @@ void addSidePanel(const UiCanvas& canvas, ConfigController& controller, int side
     addSectionPanel(canvas, panelName, panel, titleKey).setParent(&group);
     canvas.scene().find(panelName + "Title")->setParent(&group);
     if (side == 2) controller.p2Panel = &group;
-    wireSide(controller, side, addTeamSelector(canvas, panel, names), addFormationSelector(canvas, panel, names, side));
+    // Without a formation to choose, the team stands in the middle of its panel.
+    const float teamX = withFormation ? kTeamX : kPanelWidth / 2;
+    wireSide(controller, side, addTeamSelector(canvas, panel, names, teamX),
+             addFormationSelector(canvas, panel, names, side));
 }
 
 }  // namespace tarvenia::config_layout

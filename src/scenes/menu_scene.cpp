@@ -32,10 +32,18 @@ constexpr float kTabPixels = 28;
 constexpr float kCardY = 416;
 constexpr Vec2 kCardSize{340, 200};
 constexpr float kCardGap = 36;
-constexpr float kCardIconSize = 86;
-constexpr float kCardIconAbove = 38;     // icon centre above the card's centre
-constexpr float kCardCaptionBelow = 34;  // caption centre below the card's centre
-constexpr float kCardNoteBelow = 70;
+// Offsets from the card's centre, in pixels (+y down); the lower edge of the card art is its
+// shadow, so the texts keep clear of it.
+constexpr float kCardIconSize = 76;
+constexpr float kCardIconY = -44;
+constexpr float kCardCaptionY = 18;
+constexpr float kCardNoteY = 54;
+// The penalty card's goal: a net between two posts under a bar, and the ball on the spot.
+constexpr Vec2 kGoalMouthSize{96, 42};
+constexpr float kGoalY = -47;
+constexpr float kGoalPostWidth = 6;
+constexpr float kSpotBallSize = 20;
+constexpr float kSpotBallY = -11;
 constexpr float kCardCaptionPixels = 36;
 constexpr float kCardNotePixels = 20;
 
@@ -53,47 +61,83 @@ constexpr Vec2 kConnectionPanelSize{680, 360};
 constexpr Vec2 kConnectionMessageSize{600, 120};
 constexpr float kConnectionMessageY = 350;
 constexpr float kConnectionMessagePixels = 28;
-const UiRect kToastRect{{kCentreX, 516}, {640, 58}};
+const UiRect kToastRect{{kCentreX, 526}, {640, 52}};  // between the cards and the bottom row
 constexpr float kToastPixels = 24;
 
 const Color kGold = Color::rgb(255, 214, 90);
 const Color kSoftWhite = Color::rgb(236, 241, 247);
 const Color kMutedText = Color::rgb(200, 214, 228);
+const Color kPostWhite = Color::rgb(248, 250, 252);
+
+enum class CardIcon { Picture, Goal };
 
 struct ModeCard {
     const LeagueNames& names;
     const char* picture;
+    CardIcon iconKind;
     const char* icon;
     const char* captionKey;
     const char* noteKey;
 };
 
 const ModeCard kCards[] = {
-    {kFriendly, art::kButtonPrimary, art::kBall, "menu_friendly", "menu_friendly_note"},
-    {kTournament, art::kButtonSecondary, art::kCupIcon, "menu_tournament", "menu_tournament_note"},
-    {kPenalty, art::kButtonDanger, art::kGoalNet, "menu_penalty", "menu_penalty_note"},
+    {kFriendly, art::kButtonPrimary, CardIcon::Picture, art::kBall, "menu_friendly", "menu_friendly_note"},
+    {kTournament, art::kButtonSecondary, CardIcon::Picture, art::kCupIcon, "menu_tournament", "menu_tournament_note"},
+    {kPenalty, art::kButtonDanger, CardIcon::Goal, nullptr, "menu_penalty", "menu_penalty_note"},
 };
 
-// A text of the card, `below` pixels under its centre; the card's pulse carries it along.
-void addCardText(const UiCanvas& canvas, GameObject& card, const std::string& name, const char* key, float below,
+// A piece of a card's picture, placed in pixels from the card's centre; the card's pulse
+// carries it along. `rotation` turns it about the view axis, in degrees.
+GameObject& addCardPiece(Scene& scene, GameObject& card, const std::string& name, Vec2 offset, Vec2 size,
+                         Renderer look, int above, float rotation = 0) {
+    GameObject& piece = scene.create(name, &card);
+    piece.setLocalPosition({offset.x / kCardSize.x, -offset.y / kCardSize.y, -0.5f});
+    // A quarter turn swaps which of the card's sides scales which of the piece's.
+    const bool quarterTurn = rotation != 0;
+    piece.setLocalScale({size.x / (quarterTurn ? kCardSize.y : kCardSize.x),
+                         size.y / (quarterTurn ? kCardSize.x : kCardSize.y), 1});
+    piece.setLocalEuler({0, 0, rotation});
+    look.order = card.renderer()->order + above;
+    piece.addRenderer(look);
+    return piece;
+}
+
+// A goal seen from the front: the net picture turned so its mouth faces down, white posts and
+// bar, and a ball waiting on the spot.
+void addGoalIcon(Scene& scene, GameObject& card, const std::string& name) {
+    const Vec2 mouth = kGoalMouthSize;
+    addCardPiece(scene, card, name + "Net", {0, kGoalY}, {mouth.y, mouth.x}, {Renderer::Shape::Quad, art::kGoalNet}, 1,
+                 90);
+    const Renderer white{Renderer::Shape::Quad, "", kPostWhite};
+    const float postX = (mouth.x + kGoalPostWidth) / 2;
+    const float barY = kGoalY - (mouth.y + kGoalPostWidth) / 2;
+    const Vec2 post{kGoalPostWidth, mouth.y + kGoalPostWidth};
+    addCardPiece(scene, card, name + "PostLeft", {-postX, kGoalY - kGoalPostWidth / 2}, post, white, 2);
+    addCardPiece(scene, card, name + "PostRight", {postX, kGoalY - kGoalPostWidth / 2}, post, white, 2);
+    addCardPiece(scene, card, name + "Bar", {0, barY}, {mouth.x + 2 * kGoalPostWidth, kGoalPostWidth}, white, 2);
+    addCardPiece(scene, card, name + "Ball", {0, kSpotBallY}, {kSpotBallSize, kSpotBallSize},
+                 {Renderer::Shape::Disc, art::kBall}, 2);
+}
+
+// A text of the card, `y` pixels from its centre.
+void addCardText(const UiCanvas& canvas, GameObject& card, const std::string& name, const char* key, float y,
                  float pixels, Color colour) {
     GameObject& text = addTextPart(canvas, name, {{}, {kCardSize.x - 24, pixels * 1.3f}}, screen_layers::kWidget,
                                    UiCaption::ofKey(key), {pixels, colour, Text::Align::Center, true}, &card);
-    text.setLocalPosition({0, -below / kCardSize.y, -0.5f});
+    text.setLocalPosition({0, -y / kCardSize.y, -0.5f});
 }
 
 // A big mode button: its picture and collider, an icon above, caption and note below.
 GameObject& addModeCard(const UiCanvas& canvas, const ModeCard& card, int league, const UiRect& rect) {
     const std::string name = card.names[std::size_t(league - 1)];
     GameObject& button = addButton(canvas, {name, rect, screen_layers::kWidget, card.picture, {}, {}});
-    GameObject& icon = canvas.scene().create(name + "Icon", &button);
-    icon.setLocalPosition({0, kCardIconAbove / kCardSize.y, -0.5f});
-    icon.setLocalScale({kCardIconSize / kCardSize.x, kCardIconSize / kCardSize.y, 1});
-    Renderer picture{Renderer::Shape::Quad, card.icon};
-    picture.order = button.renderer()->order + 1;
-    icon.addRenderer(picture);
-    addCardText(canvas, button, name + "Caption", card.captionKey, kCardCaptionBelow, kCardCaptionPixels, kSoftWhite);
-    addCardText(canvas, button, name + "Note", card.noteKey, kCardNoteBelow, kCardNotePixels, kMutedText);
+    if (card.iconKind == CardIcon::Goal)
+        addGoalIcon(canvas.scene(), button, name + "Icon");
+    else
+        addCardPiece(canvas.scene(), button, name + "Icon", {0, kCardIconY}, {kCardIconSize, kCardIconSize},
+                     {Renderer::Shape::Quad, card.icon}, 1);
+    addCardText(canvas, button, name + "Caption", card.captionKey, kCardCaptionY, kCardCaptionPixels, kSoftWhite);
+    addCardText(canvas, button, name + "Note", card.noteKey, kCardNoteY, kCardNotePixels, kMutedText);
     return button;
 }
 
@@ -230,6 +274,8 @@ void buildMenuScene(Scene& scene) {
     MenuController& menu = holder.addBehaviour<MenuController>();
 
     TitleBar bar = addTitleBar(canvas, "menu_title", 0, 0);
+    // The logo names the screen; the bar keeps only the counters.
+    scene.findAny("TitleText")->setActive(false);
     addStatusButton(scene);
     configure(menu, scene.game(), bar);
     addLogo(canvas);
