@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/match_state.h"
 #include "menus/main_menu.h"
 #include "platform/settings.h"
 #include "support/scenario.h"
@@ -390,6 +391,21 @@ TEST(MainMenu, TheMainPathPlaysAFriendlyAgainstTheComputerInLeagueOne) {
     EXPECT_EQ(s.prefs().getInt("IsTournament"), 0);
     EXPECT_EQ(s.prefs().getInt("IsPenalty"), 0);
     EXPECT_EQ(s.prefs().getInt("PenaltyModeLeague"), 100);
+}
+
+// With no other input the built-in player goes from the menu through a configuration screen
+// into a match and plays it to its result.
+TEST(MainMenu, TheBuiltInPlayerPlaysAMatchFromTheMenuToItsResult) {
+    ScenarioOptions options;
+    options.autoplay = true;
+    options.seed = 3;
+    Scenario s(options);
+    s.start("Menu");
+    ASSERT_TRUE(s.runUntil([&] { return s.scene().name() == "GameLeague_1"; }, 20));
+    EXPECT_EQ(s.countLogged("Scene \"ConfigLeague_1\" loaded"), 1);
+    EXPECT_EQ(s.prefs().getString("Player1Name"), "Brazil");
+    // Three minutes on the clock, and time for the kick-off and the last shot.
+    EXPECT_TRUE(s.runUntil([&] { return s.game().state<MatchState>().gameIsFinished; }, 240));
 }
 
 }  // namespace
