@@ -165,7 +165,7 @@ TEST_F(CliTest, TheWindowNeedsADisplayAndKeepsToItsRate) {
     constexpr auto kAtLeast = std::chrono::milliseconds(800);
     const auto start = std::chrono::steady_clock::now();
     RunResult paced = runGame("--frames 60 --scene EngineDemo --no-ads " + data(),
-                              "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+                              "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " TARVENIA_WINDOWED_RUN_ENV);
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(paced.exitCode, 0) << paced.output;
     EXPECT_GE(took, kAtLeast);
