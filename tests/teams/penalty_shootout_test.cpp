@@ -218,6 +218,26 @@ TEST(Goalkeepers, TheFirstPlayersKeeperFollowsTheDragAlongTheGoalLine) {
     EXPECT_FALSE(m.arrow().activeSelf());
 }
 
+// The keeper is also the side's kicker: a hold on it kept from the other side's kick into the
+// player's own turn is no pull, and letting go shoots nothing.
+TEST(Goalkeepers, AKeeperHeldIntoTheOwnTurnShootsNothingWhenLetGo) {
+    Shootout m;
+    m.s.seconds(kOnTheSpots);
+    m.kick("Player");
+    m.s.seconds(kPostShotWait + kOnTheSpots);
+    ASSERT_EQ(m.kicks().penaltyRound, 2);
+    m.s.holdDrag("PlayerUnit-1", 0, 2, 0.2);
+    // Held while the computer kicks and the turn comes back.
+    auto ownTurn = [&] { return m.kicks().penaltyRound == 3 && m.state().playersTurn; };
+    for (int frame = 0; frame < 60 * 15 && !ownTurn(); ++frame) m.s.move(m.s.screenPointOf({13, 1, -0.5f}));
+    ASSERT_TRUE(ownTurn());
+    for (int frame = 0; frame < 60; ++frame) m.s.move(m.s.screenPointOf({13, 1, -0.5f}));
+    m.s.release(m.s.screenPointOf({13, 1, -0.5f}));
+    m.s.frames(1);
+    EXPECT_EQ(m.state().playerShoots, 0);
+    EXPECT_TRUE(m.state().canShoot) << "the kick is still to be taken";
+}
+
 TEST(Goalkeepers, NoDragStartsWhileAGoalIsShown) {
     Shootout m;
     m.s.seconds(kOnTheSpots);
