@@ -43,6 +43,13 @@ struct Shootout : MatchScenario {
     GameObject& arrow() { return s.object("PenaltyHelperArrow"); }
     // A kick by `side` that stays out: the ball is left where it lies.
     void kick(const std::string& side) { manager().managePostShoot(side, *manager().playerUnits[0]); }
+    // The first kick misses and the first player's keeper stands on its spot.
+    void toTheFirstPlayersKeep() {
+        s.seconds(kOnTheSpots);
+        kick("Player");
+        s.seconds(kPostShotWait + kOnTheSpots);
+        ASSERT_EQ(kicks().penaltyRound, 2);
+    }
     void ballInGoal() {
         ball().setPosition(kInsideTheGoal);
         ball().body()->setVelocity({});
@@ -191,10 +198,7 @@ TEST(Goalkeepers, NeitherActsInTheFirstThreeSeconds) {
 // spot when let go; the hint shows until the first drag and never again.
 TEST(Goalkeepers, TheFirstPlayersKeeperFollowsTheDragAlongTheGoalLine) {
     Shootout m;
-    m.s.seconds(kOnTheSpots);
-    m.kick("Player");
-    m.s.seconds(kPostShotWait + kOnTheSpots);
-    ASSERT_EQ(m.kicks().penaltyRound, 2);
+    m.toTheFirstPlayersKeep();
     expectAt(m.player(), kKeeperSpot);
     m.s.frames(1);
     EXPECT_TRUE(m.arrow().activeSelf());
@@ -222,10 +226,7 @@ TEST(Goalkeepers, TheFirstPlayersKeeperFollowsTheDragAlongTheGoalLine) {
 // player's own turn is no pull, and letting go shoots nothing.
 TEST(Goalkeepers, AKeeperHeldIntoTheOwnTurnShootsNothingWhenLetGo) {
     Shootout m;
-    m.s.seconds(kOnTheSpots);
-    m.kick("Player");
-    m.s.seconds(kPostShotWait + kOnTheSpots);
-    ASSERT_EQ(m.kicks().penaltyRound, 2);
+    m.toTheFirstPlayersKeep();
     m.s.holdDrag("PlayerUnit-1", 0, 2, 0.2);
     // Held while the computer kicks and the turn comes back.
     auto ownTurn = [&] { return m.kicks().penaltyRound == 3 && m.state().playersTurn; };
@@ -240,9 +241,7 @@ TEST(Goalkeepers, AKeeperHeldIntoTheOwnTurnShootsNothingWhenLetGo) {
 
 TEST(Goalkeepers, NoDragStartsWhileAGoalIsShown) {
     Shootout m;
-    m.s.seconds(kOnTheSpots);
-    m.kick("Player");
-    m.s.seconds(kPostShotWait + kOnTheSpots);
+    m.toTheFirstPlayersKeep();
     m.state().goalHappened = true;
     m.s.holdDrag("PlayerUnit-1", 0, 3, 0.2);
     expectAt(m.player(), kKeeperSpot);
