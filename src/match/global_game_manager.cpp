@@ -96,7 +96,7 @@ void GlobalGameManager::setUpMatch() {
 // stores are read as "no penalty", with a word in the log.
 void GlobalGameManager::checkPenaltyLeague(const Prefs& prefs) {
     int flag = prefs.getInt(keys::isPenalty);
-    if (!knownPenaltyFlag(flag)) game().log().warn("Stored IsPenalty {} is neither 0 nor 1: not a penalty match", flag);
+    if (!knownPenaltyFlag(flag)) game().log().warn("Stored IsPenalty {} is neither 0 nor 1; read as 0", flag);
     int penaltyLeague = prefs.getInt(keys::penaltyModeLeague);
     if (!knownPenaltyLeague(penaltyLeague))
         game().log().warn("Stored PenaltyModeLeague {} names no league: not a penalty league", penaltyLeague);

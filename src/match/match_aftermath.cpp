@@ -153,6 +153,9 @@ Task GlobalGameManager::postShoot(std::string shooter) {
         if (match.goalHappened) co_return;  // the goal sequence hands the turn over
         co_await nextFrame();
     }
+    // A ball that went in on the frame the wait ran out is a goal too; recording a miss as well
+    // would count one penalty kick twice.
+    if (match.goalHappened) co_return;
 
     if (shooter == kFirstSide) match.round = kOpponentsRound;
     if (shooter == kSecondHuman || shooter == kComputerSide) match.round = kPlayersRound;

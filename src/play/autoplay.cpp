@@ -24,6 +24,9 @@ constexpr int kTapThinkFramesMin = 20;  // a person reads a screen before tappin
 constexpr int kTapThinkFramesMax = 60;
 constexpr int kTapHoldFrames = 4;       // and lifts the finger a moment after pressing
 const Vec3 kGoalCentres[2] = {{16.8f, -1, -0.5f}, {-16.8f, -1, -0.5f}};  // attacked by the first side, the second human
+// A penalty is aimed at one side of the goal, away from the keeper waiting in its middle.
+constexpr float kPenaltyAimNearest = 1.4f;
+constexpr float kPenaltyAimFarthest = 2.4f;
 
 std::string sideToPlay(const MatchState& s) {
     if (s.gameIsFinished || s.goalHappened || s.shootHappened || !s.canShoot) return "";
@@ -56,6 +59,10 @@ bool AutoPlayer::planShot(const Scene& scene, const std::string& side) {
     if (!ball) return false;
     Vec3 b = ball->position();
     Vec3 goal = kGoalCentres[side == tarvenia::side::kPlayer ? 0 : 1];
+    if (scene.game().state<MatchState>().isPenaltyKick) {
+        float sign = random_.value() < 0.5f ? -1.0f : 1.0f;
+        goal.y += sign * random_.rangeFloat(kPenaltyAimNearest, kPenaltyAimFarthest);
+    }
     float attack = goal.x > 0 ? 1.0f : -1.0f;
     const GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
@@ -109,10 +116,21 @@ bool AutoPlayer::driveScreen(InputState& state, const Scene& scene) {
     return true;
 }
 
+void AutoPlayer::settle() {
+    if (phase_ == Phase::Settling && --countdown_ <= 0) phase_ = Phase::Waiting;
+}
+
 void AutoPlayer::poll(InputState& state, double, const Scene& scene) {
     if (driveScreen(state, scene)) return;
     const MatchState& match = scene.game().state<MatchState>();
     std::string side = sideToPlay(match);
+    // A kick being aimed comes first; the keeper is taken up once it is released, or while the
+    // other side kicks.
+    bool aiming = phase_ == Phase::Thinking || phase_ == Phase::Pulling || (phase_ == Phase::Waiting && !side.empty());
+    if (!aiming && keeper_.poll(state, scene, random_)) {
+        settle();
+        return;
+    }
     switch (phase_) {
         case Phase::Waiting:
             if (!side.empty()) startThinking();
@@ -141,7 +159,7 @@ void AutoPlayer::poll(InputState& state, double, const Scene& scene) {
         }
         case Phase::Settling:
             // A missed press leaves the turn open: think again rather than stall.
-            if (--countdown_ <= 0) phase_ = Phase::Waiting;
+            settle();
             break;
     }
 }

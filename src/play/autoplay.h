@@ -1,12 +1,14 @@
 #pragma once
 // The built-in player behind --autoplay: it plays through the input layer, as a person would.
 // On a screen whose controller names a tap that moves on, it looks a moment and taps that
-// button; otherwise it plays the match's human side(s): press a unit, pull away, let go.
+// button; otherwise it plays the match's human side(s): press a unit, pull away, let go, and
+// in a penalty shoot-out drags the first side's keeper when that side keeps goal.
 #include <cstdint>
 #include <string>
 
 #include "platform/input.h"
 #include "platform/random.h"
+#include "play/autoplay_keeper.h"
 
 namespace tarvenia {
 
@@ -32,6 +34,7 @@ private:
     // Drives a screen's main path; false when there is none and the match player may act.
     bool driveScreen(InputState& state, const Scene& scene);
     void startThinking();
+    void settle();
     bool planShot(const Scene& scene, const std::string& side);
     Vec2 screenPoint(const Scene& scene, Vec3 world) const;
 
@@ -41,6 +44,7 @@ private:
     int step_ = 0;
     Plan plan_;
     ScreenTap tap_;
+    AutoKeeper keeper_;
 };
 
 }  // namespace tarvenia

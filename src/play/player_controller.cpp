@@ -102,11 +102,13 @@ bool playerController::sideOnTurn() const {
     return (state.playersTurn && tag == kFirstSideTag) || (state.opponentsTurn && tag == kSecondHumanTag);
 }
 
+void playerController::onPointerDown() { pressedOnTurn_ = sideOnTurn(); }
+
 void playerController::onPointerDrag() {
     MatchState& state = game().state<MatchState>();
     if (!helperBegin) return;
     // A pull still held when the turn has gone shoots nothing, so it shows nothing either.
-    if (!state.canShoot || !sideOnTurn()) {
+    if (!state.canShoot || !sideOnTurn() || !pressedOnTurn_) {
         hideAimVisuals();
         return;
     }
@@ -174,7 +176,7 @@ void playerController::onPointerUp() {
     float pulled = std::exchange(currentDistance, 0.0f);
     // No shot, but the aim still goes: a pull held through the final whistle must not leave its
     // fan and arrow on the screen.
-    if (wrongSide || !isPullLongEnough(pulled) || !state.canShoot) {
+    if (wrongSide || !pressedOnTurn_ || !isPullLongEnough(pulled) || !state.canShoot) {
         hideAimVisuals();
         return;
     }

@@ -37,6 +37,7 @@ public:
 
     void onLoad() override;
     void update() override;
+    void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
 
@@ -44,6 +45,10 @@ private:
     bool sideOnTurn() const;
     void updateAimVisuals();
     void hideAimVisuals();
+
+    // Only a press made on the side's own turn aims: a shoot-out keeper is also its side's kicker,
+    // and a hold kept from the other side's kick into this turn must not become a pull.
+    bool pressedOnTurn_ = false;
 };
 
 }  // namespace tarvenia

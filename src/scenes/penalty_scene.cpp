@@ -24,8 +24,8 @@ using namespace match_layout;
 // The units wait below the pitch and glide onto their spots when the scene starts.
 constexpr float kBenchY = -11.6f;
 constexpr Vec3 kBallSpot{5, -1, kPieceZ};
-constexpr Vec3 kHelperArrowAt{11.2f, -1, kPieceZ - 0.05f};
-constexpr Vec2 kHelperArrowSize{0.8f, 2.2f};
+constexpr Vec3 kHelperArrowAt{11.4f, -1, kPieceZ - 0.05f};
+constexpr Vec2 kHelperArrowSize{1.1f, 3.6f};
 
 struct TakingPart {
     const char* name;
@@ -70,8 +70,11 @@ void addShootout(Scene& scene, GlobalGameManager& manager, const PenaltyField& f
     auto& caption = owner.addBehaviour<PenaltyCaption>();
     caption.board = board.root;
     caption.titleText = board.title;
+    caption.kickCount = board.kickCount;
     caption.firstSideName = board.firstSideName;
     caption.secondSideName = board.secondSideName;
+    caption.firstSideTally = board.firstSideTally;
+    caption.secondSideTally = board.secondSideTally;
     caption.turnText = board.turnText;
     caption.hintText = board.hintText;
     caption.hiddenInShootout = {manager.p1TimeBar, manager.p2TimeBar, manager.p1FormationButton,

@@ -13,7 +13,9 @@ constexpr Vec3 kBoardAt{-8.7f, -1.2f, pieces::kFieldZ - 0.05f};
 constexpr Vec2 kBoardSize{12.6f, 13.4f};
 constexpr float kOnBoard = -0.02f;
 constexpr float kLightSize = 1.3f;
-constexpr float kLightStep = 1.75f;
+constexpr float kLightStep = 1.6f;
+constexpr float kLightsCentreX = -1.0f;  // left of centre, the side's goals at the right
+constexpr float kTallyX = 4.6f;
 const Color kWhite = Color::rgb(255, 255, 255);
 const Color kGold = Color::rgb(255, 214, 90);
 const Color kPale = Color::rgb(205, 215, 228);
@@ -35,7 +37,7 @@ GameObject& addText(Scene& scene, const std::string& name, Vec3 at, float size, 
 std::vector<GameObject*> addLights(Scene& scene, const std::string& prefix, float y, GameObject& board) {
     std::vector<GameObject*> lights;
     for (int i = 0; i < kLightsPerSide; ++i) {
-        float x = (float(i) - (kLightsPerSide - 1) / 2.0f) * kLightStep;
+        float x = kLightsCentreX + (float(i) - (kLightsPerSide - 1) / 2.0f) * kLightStep;
         GameObject& light = addQuad(scene, prefix + std::to_string(i + 1), {x, y, kOnBoard}, {kLightSize, kLightSize},
                                     art::kPenaltyLightEmpty, Color{}, &board);
         lights.push_back(&light);
@@ -50,11 +52,18 @@ PenaltyBoard addPenaltyBoard(Scene& scene) {
     addQuad(scene, "PenaltyBoardBackground", {0, 0, 0}, kBoardSize, art::kPanel, kBoardTint, &board);
     PenaltyBoard parts{};
     parts.root = &board;
-    parts.title = &addText(scene, "PenaltyTitle", {0, 5.6f, kOnBoard}, 0.9f, kGold, board);
-    parts.firstSideName = &addText(scene, "PenaltyFirstSideName", {0, kRows[0].nameY, kOnBoard}, 0.75f, kPale, board);
+    parts.title = &addText(scene, "PenaltyTitle", {0, 5.75f, kOnBoard}, 0.9f, kGold, board);
+    parts.kickCount = &addText(scene, "PenaltyKickCount", {0, 4.85f, kOnBoard}, 0.55f, kPale, board);
+    parts.firstSideName = &addText(scene, "PenaltyFirstSideName", {kLightsCentreX, kRows[0].nameY, kOnBoard}, 0.75f,
+                                   kPale, board);
     parts.player1Lights = addLights(scene, "PenaltyLightP1-", kRows[0].lightsY, board);
-    parts.secondSideName = &addText(scene, "PenaltySecondSideName", {0, kRows[1].nameY, kOnBoard}, 0.75f, kPale, board);
+    parts.firstSideTally = &addText(scene, "PenaltyFirstSideTally", {kTallyX, kRows[0].lightsY, kOnBoard}, 1.3f,
+                                    kWhite, board);
+    parts.secondSideName = &addText(scene, "PenaltySecondSideName", {kLightsCentreX, kRows[1].nameY, kOnBoard},
+                                    0.75f, kPale, board);
     parts.player2Lights = addLights(scene, "PenaltyLightP2-", kRows[1].lightsY, board);
+    parts.secondSideTally = &addText(scene, "PenaltySecondSideTally", {kTallyX, kRows[1].lightsY, kOnBoard}, 1.3f,
+                                     kWhite, board);
     parts.turnText = &addText(scene, "PenaltyTurnText", {0, -3.2f, kOnBoard}, 1.35f, kWhite, board);
     parts.hintText = &addText(scene, "PenaltyHintText", {0, -4.8f, kOnBoard}, 0.6f, kPale, board);
     return parts;

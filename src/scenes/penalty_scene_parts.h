@@ -19,7 +19,10 @@ PenaltyField addPenaltyField(Scene& scene, const LeagueLook& look);
 struct PenaltyBoard {
     GameObject* root;
     GameObject* title;
+    GameObject* kickCount;
     GameObject* firstSideName;
+    GameObject* firstSideTally;
+    GameObject* secondSideTally;
     GameObject* secondSideName;
     std::vector<GameObject*> player1Lights;
     std::vector<GameObject*> player2Lights;

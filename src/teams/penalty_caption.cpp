@@ -1,5 +1,8 @@
 #include "teams/penalty_caption.h"
 
+#include <algorithm>
+#include <string>
+
 #include "match/match_state.h"
 #include "platform/game.h"
 #include "platform/ui/ui_text.h"
@@ -8,12 +11,15 @@
 namespace tarvenia {
 
 namespace {
-constexpr const char* kNamePlaceholder = "{name}";
-
-std::string withName(std::string text, const std::string& name) {
-    if (auto at = text.find(kNamePlaceholder); at != std::string::npos)
-        text.replace(at, std::string(kNamePlaceholder).size(), name);
+std::string filledIn(std::string text, const std::string& placeholder, const std::string& value) {
+    if (auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
     return text;
+}
+
+std::string withName(const std::string& text, const std::string& name) { return filledIn(text, "{name}", name); }
+
+std::string goalsOf(const std::vector<int>& kicks) {
+    return std::to_string(std::count(kicks.begin(), kicks.end(), 1));
 }
 
 void showText(GameObject* label, const std::string& text) {
@@ -40,23 +46,42 @@ void PenaltyCaption::onStart() {
     hintKick_ = lookUpText(g, "penalty_hint_kick");
     hintKeep_ = lookUpText(g, "penalty_hint_keep");
     hintPlayerKeeps_ = lookUpText(g, "penalty_hint_player_keeps");
+    kickCount_ = filledIn(lookUpText(g, "penalty_kick_count"), "{kicks}", std::to_string(kPenaltyKicks));
+    over_ = lookUpText(g, "penalty_over");
+}
+
+void PenaltyCaption::update() {
+    if (!game().state<MatchState>().isPenaltyKick) return;
+    const PenaltyState& shootout = game().state<PenaltyState>();
+    if (shootout.penaltyRound > kPenaltyKicks)
+        showWords(over_, "");
+    else
+        showWhoseKick(firstSideKicks(shootout.penaltyRound));
+    if (shootout.penaltyRound == shownRound_) return;
+    showCount(shootout.penaltyRound);
+    showText(firstSideTally, goalsOf(shootout.p1ResultArray));
+    showText(secondSideTally, goalsOf(shootout.p2ResultArray));
+}
+
+void PenaltyCaption::showWords(const std::string& turn, const std::string& hint) {
+    if (turn != turn_) showText(turnText, turn_ = turn);
+    if (hint != hint_) showText(hintText, hint_ = hint);
 }
 
 // Against the computer the words speak to the player; two players read whose turn it is by name.
-void PenaltyCaption::update() {
+void PenaltyCaption::showWhoseKick(bool firstSide) {
     const MatchState& match = game().state<MatchState>();
-    if (!match.isPenaltyKick) return;
-    bool firstSide = firstSideKicks(game().state<PenaltyState>().penaltyRound);
-    std::string turn, hint;
-    if (match.gameMode == kTwoPlayers) {
-        turn = withName(sideKicks_, firstSide ? match.player1Name : match.player2Name);
-        hint = firstSide ? hintKick_ : withName(hintPlayerKeeps_, match.player1Name);
-    } else {
-        turn = firstSide ? yourKick_ : keepGoal_;
-        hint = firstSide ? hintKick_ : hintKeep_;
-    }
-    if (turn != turn_) showText(turnText, turn_ = turn);
-    if (hint != hint_) showText(hintText, hint_ = hint);
+    if (match.gameMode == kTwoPlayers)
+        showWords(withName(sideKicks_, firstSide ? match.player1Name : match.player2Name),
+                  firstSide ? hintKick_ : withName(hintPlayerKeeps_, match.player1Name));
+    else
+        showWords(firstSide ? yourKick_ : keepGoal_, firstSide ? hintKick_ : hintKeep_);
+}
+
+void PenaltyCaption::showCount(int penaltyRound) {
+    shownRound_ = penaltyRound;
+    int kick = std::min(penaltyRound, kPenaltyKicks);
+    showText(kickCount, filledIn(kickCount_, "{kick}", std::to_string(kick)));
 }
 
 }  // namespace tarvenia

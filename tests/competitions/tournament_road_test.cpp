@@ -3,6 +3,7 @@
 // bracket, until the run ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/screen_controller.h"
@@ -41,31 +42,50 @@ TEST(TournamentRoad, AWonMatchGoesOnByTheLeaguesContinueButton) {
 }
 
 // No mode keys are stored beforehand: the bracket's hand-over makes its match a tournament
-// match. The run ends at the menu or the cups table; a match drawn after extra time stops it
-// at the penalty scene, which does not exist yet.
+// match. The run ends at the menu or the cups table (left out, so the run stops there); a match
+// drawn after extra time is decided in the penalty scene and goes back to the bracket.
 TEST(TournamentRoad, TheBuiltInPlayerPlaysARunFromTheBracketToItsEnd) {
-    ScenarioOptions options;
-    options.autoplay = true;
-    options.seed = 4;
-    options.withoutScenes = {"Menu", "PenaltyLeague_1"};
-    Scenario s(options);
-    s.start("TournamentLeague_1");
-    const std::string penaltyMissing = "Scene \"PenaltyLeague_1\" does not exist";
-    auto stopped = [&] {
-        return s.logged("we have lost brother") || s.logged("League 1 cup won") || s.logged(penaltyMissing);
-    };
-    ASSERT_TRUE(s.runUntil(stopped, kLongestRun));
+    int shootoutsPlayed = 0;
+    for (std::uint64_t seed : {4, 65}) {
+        SCOPED_TRACE(seed);
+        ScenarioOptions options;
+        options.autoplay = true;
+        options.seed = seed;
+        options.withoutScenes = {"Menu", "Cups_Table"};
+        Scenario s(options);
+        s.start("TournamentLeague_1");
+        auto ended = [&] { return s.logged("we have lost brother") || s.logged("League 1 cup won"); };
+        ASSERT_TRUE(s.runUntil(ended, kLongestRun));
 
-    const int matches = s.countLogged("League 1 tournament match: ");
-    const int draws = s.countLogged("We have a Draw!");
-    EXPECT_GE(matches, 1);
-    EXPECT_EQ(s.countLogged("Scene \"GameLeague_1\" loaded"), matches + draws) << "a draw goes to extra time";
-    if (s.logged(penaltyMissing)) return;
-    EXPECT_EQ(s.countLogged(" is the winner!!"), matches) << "every match was played to a result";
-    EXPECT_EQ(s.countLogged("Scene \"TournamentLeague_1\" loaded"), matches + 1);
-    s.seconds(2);
-    EXPECT_TRUE(s.logged("Scene \"Menu\" does not exist") || s.logged("Scene \"Cups_Table\" does not exist"));
-    EXPECT_EQ(s.scene().name(), "TournamentLeague_1") << "the screen asked for nothing more";
+        const int matches = s.countLogged("League 1 tournament match: ");
+        const int draws = s.countLogged("We have a Draw!");
+        const int shootouts = s.countLogged("Scene \"PenaltyLeague_1\" loaded");
+        shootoutsPlayed += shootouts;
+        EXPECT_GE(matches, 1);
+        EXPECT_EQ(s.countLogged("Scene \"GameLeague_1\" loaded") + shootouts, matches + draws)
+            << "a draw goes to extra time, a second one to penalties";
+        EXPECT_EQ(s.countLogged(" is the winner!!") + s.countLogged("We have a Draw!"), matches + draws);
+        EXPECT_EQ(s.countLogged("Scene \"TournamentLeague_1\" loaded"), matches + 1);
+        s.seconds(2);
+        EXPECT_TRUE(s.logged("Scene \"Menu\" does not exist") || s.logged("Scene \"Cups_Table\" does not exist"));
+        EXPECT_EQ(s.scene().name(), "TournamentLeague_1") << "the screen asked for nothing more";
+    }
+    EXPECT_GE(shootoutsPlayed, 1) << "with seed 65 the extra time is drawn too";
+}
+
+// A drawn shoot-out is left by the continue button like a drawn match: a match not won.
+TEST(TournamentRoad, AShootoutOfATournamentMatchGoesBackToTheBracket) {
+    ScenarioOptions options = matchOptions(
+        {{"IsTournament", 2}, {"TournamentType", 1}, {"IsPenalty", 1}, {"PenaltyMode", 1}, {"PenaltyModeLeague", 100}});
+    options.autoplay = true;
+    options.withoutScenes = {"Menu"};
+    Scenario s(options);
+    s.start("PenaltyLeague_1");
+    ASSERT_TRUE(s.runUntil([&] { return s.scene().name() == "TournamentLeague_1"; }, 150));
+    EXPECT_EQ(s.countLogged("Penalty Round: 11"), 1);
+    EXPECT_EQ(s.countLogged(" is the winner!!") + s.countLogged("We have a Draw!"), 1);
+    EXPECT_EQ(s.prefs().getInt("torunamentLevel_League_1"), 1);
+    EXPECT_EQ(s.prefs().getInt("IsPenalty", -1), 0);
 }
 
 }  // namespace

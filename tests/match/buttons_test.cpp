@@ -12,6 +12,7 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "support/match_scenario.h"
+#include "teams/penalty_controller.h"
 
 namespace tarvenia {
 namespace {
@@ -31,17 +32,13 @@ struct TournamentMatch : MatchScenario {
         IntPrefs prefs = {{"IsTournament", 2}, {"TournamentType", league}, {"GameMode", 0}};
         prefs.insert(prefs.end(), extraPrefs.begin(), extraPrefs.end());
         ScenarioOptions options = matchOptions(std::move(prefs));
-        options.withoutScenes = {"Menu", "PenaltyLeague_" + std::to_string(league)};
+        options.withoutScenes = {"Menu"};
         return options;
     }
-    std::string scene() const { return "GameLeague_" + std::to_string(league); }
     std::string continueButton() const { return "ContinueTournamentBtnLeague_" + std::to_string(league); }
     int pref(const std::string& key) { return s.prefs().getInt(key, -1); }
     int interstitials() { return int(std::count(s.ads().calls.begin(), s.ads().calls.end(), "showInterstitial")); }
     int taps() { return int(std::count(s.audio().played().begin(), s.audio().played().end(), "tap")); }
-    bool loggedUnknownScene(const std::string& name) {
-        return s.logged("Scene \"" + name + "\" does not exist; staying in \"" + scene() + "\"");
-    }
     bool inBracket() { return s.scene().name() == "TournamentLeague_" + std::to_string(league); }
     // The match ends at this score; then the whistle is left to end.
     void finishAt(int playerGoals, int opponentGoals) {
@@ -70,9 +67,9 @@ TEST(ExtraTimeButton, ReloadsTheMatchWithTheDrawnScoreFromTheFirstFrame) {
     EXPECT_EQ(m.interstitials(), 0);
 }
 
-// The extra time is drawn as well: the penalty button stores the shoot-out's league and asks
-// for its scene, which does not exist yet, so the match scene stays.
-TEST(PenaltyButton, AfterADrawnExtraTimeAsksForTheLeaguePenaltyScene) {
+// The extra time is drawn as well: the penalty button stores the shoot-out's league and loads
+// its penalty scene, where the shoot-out starts at 0 : 0 with the drawn score kept aside.
+TEST(PenaltyButton, AfterADrawnExtraTimeLoadsTheLeaguesShootout) {
     TournamentMatch m(2);
     m.finishAt(2, 2);
     m.s.tapObject("BtnExtraTime");
@@ -84,12 +81,39 @@ TEST(PenaltyButton, AfterADrawnExtraTimeAsksForTheLeaguePenaltyScene) {
 
     EXPECT_EQ(m.pref("PenaltyMode"), 2);
     EXPECT_EQ(m.pref("IsPenalty"), 1);
-    EXPECT_TRUE(m.loggedUnknownScene("PenaltyLeague_2"));
+    EXPECT_EQ(m.s.scene().name(), "PenaltyLeague_2");
     m.s.frames(1);
-    EXPECT_EQ(m.s.scene().name(), "GameLeague_2");
+    EXPECT_TRUE(m.state().isPenaltyKick);
     EXPECT_FALSE(m.state().exrtatime) << "the shoot-out starts at 0 : 0";
     EXPECT_EQ(m.state().playerGoalsExtra, 2);
-    EXPECT_EQ(m.text("PlayerGoalsText"), "2");
+    EXPECT_EQ(m.text("PlayerGoalsText"), "0");
+    EXPECT_EQ(m.text("TimeText"), "90 : 00");
+}
+
+// The shoot-out of a tournament match ends like one: the result is stored, only the league's
+// continue button shows, and it goes back to the bracket.
+TEST(PenaltyButton, AWonShootoutIsRecordedAndGoesOnToTheBracket) {
+    IntPrefs prefs = {{"IsTournament", 2}, {"TournamentType", 3}, {"IsPenalty", 1}, {"PenaltyMode", 3}};
+    ScenarioOptions options = matchOptions(prefs);
+    options.withoutScenes = {"Menu"};
+    MatchScenario m(options);
+    m.s.start("PenaltyLeague_3");
+    m.s.seconds(1);
+    m.state().playerGoals = 4;
+    m.state().opponentGoals = 3;
+    auto& shootout = *m.s.object("PenaltyController").getBehaviour<PenaltyController>();
+    for (int kick = 1; kick <= 10; ++kick) shootout.updateResultArray(kick % 2 ? "Player" : "Opponent", 1);
+    m.s.seconds(0.5);
+    ASSERT_TRUE(m.state().gameIsFinished);
+    EXPECT_EQ(m.s.prefs().getInt("TorunamentMatchResult_League_3", -1), 1);
+    EXPECT_EQ(m.s.prefs().getInt("torunamentLevel_League_3", -1), 1);
+    EXPECT_TRUE(m.shown("ContinueTournamentBtnLeague_3"));
+    EXPECT_FALSE(m.shown("BtnExtraTime"));
+    EXPECT_FALSE(m.shown("BtnPenalty"));
+    m.s.tapObject("ContinueTournamentBtnLeague_3");
+    m.s.seconds(1);
+    EXPECT_EQ(m.s.scene().name(), "TournamentLeague_3");
+    EXPECT_EQ(m.s.prefs().getInt("IsPenalty", -1), 0);
 }
 
 TEST(ContinueButton, LeavesALostMatchForTheBracketHalfASecondLater) {
