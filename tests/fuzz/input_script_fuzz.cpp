@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double previous = 0;
     for (const tarvenia::InputScriptEvent& event : result.events) {
         check(std::isfinite(event.seconds) && event.seconds >= previous);
-        check(std::isfinite(event.x) && std::isfinite(event.y) && event.duration >= 0);
+        check(std::isfinite(event.x) && std::isfinite(event.y) && std::isfinite(event.dx) && std::isfinite(event.dy));
+        check(std::isfinite(event.duration) && event.duration >= 0);
         check(event.line >= 1);
         previous = event.seconds;
     }
