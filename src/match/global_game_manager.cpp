@@ -102,6 +102,12 @@ void GlobalGameManager::checkPenaltyLeague(const Prefs& prefs) {
         game().log().warn("Stored PenaltyModeLeague {} names no league: not a penalty league", penaltyLeague);
     if (isLeague(penaltyLeague) && scene().name() == scene_name::penalty(penaltyLeague))
         state().isPenaltyKick = true;
+    // Only a scene with a shoot-out board can count kicks to an end; anywhere else a stored
+    // penalty flag would leave a match without a clock that never finishes.
+    if (state().isPenaltyKick && !penaltyController) {
+        game().log().warn("\"{}\" holds no shoot-out: IsPenalty 1 is played as an ordinary match", scene().name());
+        state().isPenaltyKick = false;
+    }
 }
 
 // A mode we do not know would leave both opponents on the field and no one to judge the result:

@@ -164,8 +164,11 @@ TEST_F(CliTest, TheWindowNeedsADisplayAndKeepsToItsRate) {
     // 60 frames at 60 per second take about a second; uncapped they took a few hundredths.
     constexpr auto kAtLeast = std::chrono::milliseconds(800);
     const auto start = std::chrono::steady_clock::now();
+    // SDL's software renderer: the GL driver would be unloaded at exit, and the sanitizer build's
+    // leak check would take the blocks it still holds for leaks of no known library.
     RunResult paced = runGame("--frames 60 --scene EngineDemo --no-ads " + data(),
-                              "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " TARVENIA_WINDOWED_RUN_ENV);
+                              "env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+                              "SDL_AUDIODRIVER=dummy");
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(paced.exitCode, 0) << paced.output;
     EXPECT_GE(took, kAtLeast);

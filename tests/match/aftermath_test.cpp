@@ -73,10 +73,12 @@ TEST(ShotAftermath, TurnPassesAFixedDelayAfterAShotThatDoesNotScore) {
 }
 
 TEST(ShotAftermath, MissedPenaltyPutsTheBallBackOnItsSpotWithItsTrailHidden) {
-    Match m({{"GameMode", 1}, {"IsPenalty", 1}});
+    MatchScenario m(matchOptions({{"GameMode", 1}, {"IsPenalty", 1}}));
+    m.loadShootOut();
+    m.s.seconds(MatchScenario::kKickOffSeconds);
     m.ball().setPosition({9, 3, -0.5f});
     m.ball().body()->setVelocity({6, 2});
-    m.shoot("Player");
+    m.manager().managePostShoot("Player", *m.manager().playerUnits[0]);
     m.s.seconds(2.6);
     expectAtSpot(m.ball(), kPenaltyBallSpot);
     EXPECT_EQ(m.ball().body()->velocity().x, 0);

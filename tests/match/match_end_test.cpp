@@ -62,12 +62,25 @@ TEST(MatchClockInPlay, EndsOnceItsLengthOfUnpausedPlayHasPassedAndTenAllIsADraw)
 
 TEST(MatchClockInPlay, PenaltyMatchReadsNinetyMinutesAndIsNeverEndedByTheClock) {
     Match m({{"IsPenalty", 1}});
-    m.start();
+    m.loadShootOut();
+    m.s.frames(1);
     EXPECT_EQ(m.text("TimeText"), "90 : 00");
     m.state().gameTimer = 0;  // a normal match would end on the next frame
     m.s.seconds(3);
     EXPECT_EQ(m.text("TimeText"), "90 : 00");
     EXPECT_FALSE(m.state().gameIsFinished);
+}
+
+// Only a penalty scene counts kicks to an end: a match scene given the penalty flag (a stale
+// key, a fallback scene) plays an ordinary match on the clock instead of one that never ends.
+TEST(MatchClockInPlay, APenaltyFlagInAMatchSceneStillGivesAMatchThatEnds) {
+    Match m({{"IsPenalty", 1}});
+    m.start();
+    EXPECT_EQ(m.text("TimeText"), "03 : 00");
+    EXPECT_EQ(m.s.countLogged("\"GameLeague_1\" holds no shoot-out"), 1);
+    m.state().gameTimer = 0;
+    m.s.seconds(3);
+    EXPECT_TRUE(m.state().gameIsFinished);
 }
 
 TEST(MatchClockInPlay, ExtraTimeShowsTheCarriedScoreFromTheFirstFrame) {

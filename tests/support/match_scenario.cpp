@@ -16,6 +16,8 @@ ScenarioOptions matchOptions(IntPrefs ints, StringPrefs strings, std::uint64_t s
 
 void MatchScenario::load(int league) { s.start(scene_name::match(league)); }
 
+void MatchScenario::loadShootOut(int league) { s.start(scene_name::penalty(league)); }
+
 void MatchScenario::loadToKickOff(int league) {
     load(league);
     s.seconds(kKickOffSeconds);

@@ -28,6 +28,8 @@ struct MatchScenario {
     void load(int league = 1);
     // Loads it and plays on until the kick-off: the player has the turn.
     void loadToKickOff(int league = 1);
+    // Loads the league's penalty scene without advancing a frame.
+    void loadShootOut(int league = 1);
 
     GlobalGameManager& manager();
     MatchState& state();

@@ -25,9 +25,12 @@ const std::vector<Vec3> kInFrontOfTheBall{{-1, 4, -0.5f}, {-2, -5, -0.5f}, {-6, 
 
 // A match against the computer, past its kick-off glides, with the computer's units and the
 // ball put where a test wants them.
+enum class Where { MatchScene, PenaltyScene };
+
 struct ComputerTurn : MatchScenario {
-    explicit ComputerTurn(ScenarioOptions options = {}) : MatchScenario(std::move(options)) {
-        load();
+    explicit ComputerTurn(ScenarioOptions options = {}, Where where = Where::MatchScene)
+        : MatchScenario(std::move(options)) {
+        where == Where::MatchScene ? load() : loadShootOut();
         s.seconds(1.5);
     }
 
@@ -168,7 +171,7 @@ TEST(ComputerShot, PenaltyKickWaitsLongerAndAlwaysHasStrength38) {
     std::set<int> waitFrames;
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        ComputerTurn t(withPrefs({{"IsPenalty", 1}, {"Player2Flag", 0}}, seed));
+        ComputerTurn t(withPrefs({{"IsPenalty", 1}, {"Player2Flag", 0}}, seed), Where::PenaltyScene);
         t.handTurnToComputer();
         std::int64_t begun = t.s.game().frameCount();
         t.s.seconds(3.45);

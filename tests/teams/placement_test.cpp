@@ -175,27 +175,22 @@ TEST(TeamPlacement, ThreeUnitTeamUsesTheFirstThreeSpots) {
     EXPECT_EQ(m.s.scene().findAny("Opponent-Player-4"), nullptr);
 }
 
-TEST(TeamPlacement, PenaltyModeMovesOnlyTheFirstUnitAndKeepsItsDepth) {
-    Match m(matchOptions({{"IsPenalty", 1}}));
+TEST(TeamPlacement, InAShootOutKickerAndKeeperTakeTheirSpotsAndKeepTheirDepth) {
+    MatchScenario m(matchOptions({{"IsPenalty", 1}}));
+    m.loadShootOut();
     const MatchState& match = m.s.game().state<MatchState>();
-    // On its penalty spot, as a penalty scene lays it out, the ball is clear of the kicker's spot.
-    m.s.object("Ball").setPosition(match.penaltyKickBallPosition);
-    std::vector<Vec3> starts;
-    for (const char* prefix : {"PlayerUnit-", "Opponent-Player-"})
-        for (int n = 1; n <= 5; ++n) starts.push_back(m.unit(prefix, n).position());
+    GameObject& kicker = m.unit("PlayerUnit-", 1);
+    GameObject& keeper = m.unit("Opponent-Player-", 1);
+    const float kickerDepth = kicker.position().z, keeperDepth = keeper.position().z;
     m.s.seconds(1.1);
-    expectAt(m.unit("PlayerUnit-", 1), {match.playerDestination.x, match.playerDestination.y, starts[0].z});
-    expectAt(m.unit("Opponent-Player-", 1), {match.AIDestination.x, match.AIDestination.y, starts[5].z});
-    for (int n = 2; n <= 5; ++n) {
-        expectAt(m.unit("PlayerUnit-", n), starts[std::size_t(n - 1)]);
-        expectAt(m.unit("Opponent-Player-", n), starts[std::size_t(n + 4)]);
-    }
+    expectAt(kicker, {match.playerDestination.x, match.playerDestination.y, kickerDepth});
+    expectAt(keeper, {match.AIDestination.x, match.AIDestination.y, keeperDepth});
     EXPECT_TRUE(m.s.logged("Opponent-Player-1 position is fixed."));
 
     // The depth of the spot is ignored: the unit keeps its own.
-    GameObject& kicker = m.unit("PlayerUnit-", 1);
+    PlayerAI& players = *m.s.object("PlayerAI").getBehaviour<PlayerAI>();
     kicker.setPosition({0, -1, -0.3f});
-    m.playerAI().goToPosition(m.playerAI().playerTeam, {4, 2, -9}, 1);
+    players.goToPosition(players.playerTeam, {4, 2, -9}, 1);
     m.s.seconds(1.1);
     expectAt(kicker, {4, 2, -0.3f});
 }
