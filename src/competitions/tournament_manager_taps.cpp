@@ -21,6 +21,11 @@ constexpr int kPrintedTeams = 8;
 constexpr int kPrintedWinnersA = 4;
 constexpr int kPrintedWinnersB = 2;
 
+// Past the draw, a last result other than a win means the run is lost and only the exit is left.
+bool runLost(int level, int lastResult) {
+    return level > bracket_level::kA && level <= bracket_level::kE && lastResult != kPlayerWon;
+}
+
 Task startPressed(TournamentManager& manager, GameObject& button) {
     manager.playSfx(manager.tapSfx);
     manager.animateButton(button);
@@ -88,8 +93,7 @@ void TournamentManager::processStart() {
         leaveFor(scene_name::kCupsTable);
     }
     // The caption of a lost run says exit for any result but a win, and so does the button.
-    const int level = torunamentLevel();
-    if (level > bracket_level::kA && level <= bracket_level::kE && result != kPlayerWon) {
+    if (runLost(torunamentLevel(), result)) {
         game().log().info("we have lost brother");
         resetTournamentSettings();
         leaveFor(scene_name::kMenu);
@@ -118,6 +122,7 @@ void TournamentManager::AdvanceInTournament() {
     const InputState& input = game().input();
     const bool win = input.keyDown('W');
     if (!win && !input.keyDown('L')) return;
+    if (runLost(torunamentLevel(), bracket().lastResult())) return;  // no key plays a lost run on
     Prefs& prefs = game().prefs();
     prefs.setInt(keys::torunamentMatchResult(league()), win ? kPlayerWon : kPlayerLost);
     prefs.setInt(keys::torunamentLevel(league()), levelAfterMatch(prefs.getInt(keys::torunamentLevel(league()))));

@@ -247,6 +247,10 @@ TEST(TournamentScreen, TheDeveloperKeysWorkOnlyInDeveloperMode) {
     screen.s->frames(1);
     EXPECT_EQ(screen.pref("torunamentLevel_League_1"), 2);
     EXPECT_EQ(screen.visibleCaption(), "BtnStartExitText");
+    screen.s->key(*KeyCode::fromName("W"));  // a lost run stays lost
+    screen.s->frames(1);
+    EXPECT_EQ(screen.pref("torunamentLevel_League_1"), 2);
+    EXPECT_EQ(screen.pref("TorunamentMatchResult_League_1"), 0);
     screen.s->key(*KeyCode::fromName("P"));
     EXPECT_TRUE(screen.s->logged("Team 0 Flag Index = " + std::to_string(screen.pref("TournamentTeams_League_10"))));
     EXPECT_TRUE(screen.s->logged("Winners B 1 Flag Index = "));
