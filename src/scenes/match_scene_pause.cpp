@@ -78,9 +78,9 @@ void addOpaquePanel(const UiCanvas& canvas, const std::string& name, const UiRec
 
 GameObject& addPanelButton(const UiCanvas& canvas, GameObject& panel, const std::string& name, const UiRect& rect,
                            float layer, const char* picture, UiCaption caption) {
-    UiButtonSpec spec{name, rect, layer, picture, std::move(caption)};
-    spec.parent = &panel;
-    return addButton(canvas, spec);
+    UiButtonDef def{name, rect, layer, picture, std::move(caption)};
+    def.parent = &panel;
+    return addButton(canvas, def);
 }
 
 struct PausePanelRows {

@@ -165,10 +165,10 @@ void addLeagueTabs(const UiCanvas& canvas, MenuController& menu) {
     const float rowWidth = kLeagues * kTabSize.x + (kLeagues - 1) * kTabGap;
     UiRect first{{kCentreX - rowWidth / 2 + kTabSize.x / 2, kTabY}, kTabSize};
     for (int league = 1; league <= kLeagues; ++league) {
-        UiButtonSpec spec{kTab[std::size_t(league - 1)], inRow(first, league - 1, kTabGap), screen_layers::kWidget,
+        UiButtonDef def{kTab[std::size_t(league - 1)], inRow(first, league - 1, kTabGap), screen_layers::kWidget,
                           art::kButtonSecondary, UiCaption::ofKey("menu_league_" + std::to_string(league)),
                           {kTabPixels, kSoftWhite, Text::Align::Center, true}};
-        GameObject& tab = addButton(canvas, spec, [&menu, league] { menu.showMenuGame(league); });
+        GameObject& tab = addButton(canvas, def, [&menu, league] { menu.showMenuGame(league); });
         auto& look = tab.addBehaviour<TabAnimator>();
         look.normalPicture = art::kButtonSecondary;
         look.selectedPicture = art::kButtonPrimary;
@@ -210,7 +210,7 @@ void addBottomRow(const UiCanvas& canvas) {
 void addModePanels(const UiCanvas& canvas, MenuController& menu) {
     for (int league = 1; league <= kLeagues; ++league) {
         const std::size_t i = std::size_t(league - 1);
-        UiModalSpec panel{kModePanel[i], kModePanelSize, kModeLayer, art::kPanel};
+        UiModalDef panel{kModePanel[i], kModePanelSize, kModeLayer, art::kPanel};
         panel.title = UiCaption::ofKey("menu_mode_title_" + std::to_string(league));
         panel.message = UiCaption::ofKey("menu_mode_message");
         panel.buttonSize = kModeButtonSize;
@@ -224,7 +224,7 @@ void addModePanels(const UiCanvas& canvas, MenuController& menu) {
 // The panel the remote check shows: a connection is needed, or an update is out. It starts
 // hidden, with the connection message and its try-again button chosen.
 void addConnectionPanel(const UiCanvas& canvas) {
-    UiModalSpec panel{"ConnxionVerification", kConnectionPanelSize, kConnectionLayer, art::kPanel};
+    UiModalDef panel{"ConnxionVerification", kConnectionPanelSize, kConnectionLayer, art::kPanel};
     panel.title = UiCaption::ofKey("menu_connection_title");
     panel.buttons = {{kTryAgain, art::kButtonPrimary, UiCaption::ofKey("menu_try_again"), false},
                      {kUpdate, art::kButtonPrimary, UiCaption::ofKey("menu_update"), false},
@@ -246,11 +246,11 @@ void addLeagueButtons(const UiCanvas& canvas) {
     GameObject& group = canvas.group("LeagueButtons");
     UiRect first = anchored(Anchor::BottomLeft, kRowButtonSize);
     for (int league = 1; league <= kLeagues; ++league) {
-        UiButtonSpec spec{kLeague[std::size_t(league - 1)], inRow(first, league - 1, kRowGap), screen_layers::kWidget,
+        UiButtonDef def{kLeague[std::size_t(league - 1)], inRow(first, league - 1, kRowGap), screen_layers::kWidget,
                           art::kButtonSecondary, UiCaption::ofKey("menu_league_" + std::to_string(league)),
                           {kRowPixels, kSoftWhite, Text::Align::Center, true}};
-        spec.parent = &group;
-        addButton(canvas, spec);
+        def.parent = &group;
+        addButton(canvas, def);
     }
     group.setActive(false);
 }

@@ -83,7 +83,7 @@ void addButtonsColumn(const UiCanvas& canvas) {
 
 void addTeamsColumn(const UiCanvas& canvas, const std::vector<std::string>& teams) {
     addSectionPanel(canvas, "GalleryTeamsPanel", kMiddleColumn, "gallery_teams");
-    UiSelectorSpec selector{gallery_button::kTeamSelector, rowIn(kMiddleColumn, 60, {340, 230}), screen_layers::kWidget,
+    UiSelectorDef selector{gallery_button::kTeamSelector, rowIn(kMiddleColumn, 60, {340, 230}), screen_layers::kWidget,
                             art::kArrowLeft, art::kArrowRight};
     selector.text = {30, Color::rgb(255, 255, 255), Text::Align::Center, true};
     for (int i = 0; i < std::min(kSelectorTeams, int(teams.size())); ++i)
@@ -119,7 +119,7 @@ void addSettingsColumn(const UiCanvas& canvas, const std::vector<std::string>& t
     }
     addLabel(canvas, "GalleryTeamListCaption", rowIn(kRightColumn, 250, {320, 36}), screen_layers::kWidget,
              UiCaption::ofKey("label_favourite_team"), kLabelStyle);
-    UiDropDownSpec list{gallery_button::kTeamList, rowIn(kRightColumn, 296, {320, 60}), screen_layers::kWidget};
+    UiDropDownDef list{gallery_button::kTeamList, rowIn(kRightColumn, 296, {320, 60}), screen_layers::kWidget};
     list.pictures = standardDropDownPictures();
     list.text = {26, Color::rgb(255, 255, 255), Text::Align::Center, true};
     for (const std::string& team : teams) list.options.push_back(UiCaption::ofText(team));
@@ -129,7 +129,7 @@ void addSettingsColumn(const UiCanvas& canvas, const std::vector<std::string>& t
 }
 
 void addDialog(const UiCanvas& canvas) {
-    UiModalSpec dialog{gallery_button::kDialog};
+    UiModalDef dialog{gallery_button::kDialog};
     dialog.panelPicture = art::kPanel;
     dialog.title = UiCaption::ofKey("dialog_reset_title");
     dialog.message = UiCaption::ofKey("dialog_reset_message");

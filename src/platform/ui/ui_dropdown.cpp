@@ -47,8 +47,8 @@ std::string dropDownOptionName(const std::string& dropDown, int index) {
 void UiDropDown::onStart() { showSelected(); }
 
 void UiDropDown::showSelected() {
-    if (spec_.options.empty()) return;
-    caption_->getBehaviour<TextTranslator>()->setText(resolveCaption(game(), spec_.options[size_t(selected_)]));
+    if (def_.options.empty()) return;
+    caption_->getBehaviour<TextTranslator>()->setText(resolveCaption(game(), def_.options[size_t(selected_)]));
 }
 
 bool UiDropDown::isOpen() const { return list_->activeSelf(); }
@@ -66,7 +66,7 @@ void UiDropDown::pick(int index) {
     if (rows_.empty()) return;
     selected_ = std::clamp(index, 0, int(rows_.size()) - 1);
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        rows_[i]->renderer()->picture = int(i) == selected_ ? spec_.pictures.pickedRow : spec_.pictures.row;
+        rows_[i]->renderer()->picture = int(i) == selected_ ? def_.pictures.pickedRow : def_.pictures.row;
     showSelected();
     close();
     if (onChange) onChange(selected_);
@@ -79,62 +79,62 @@ void UiDropDown::scroll(int rows) {
 
 // Below the box when there is room, else moved up; a window of rows when the screen is too short.
 void UiDropDown::layOut() {
-    float rowHeight = spec_.rect.size.y, arrowBand = rowHeight * kArrowBandShare;
+    float rowHeight = def_.rect.size.y, arrowBand = rowHeight * kArrowBandShare;
     float room = Camera::kLogicalHeight - 2 * kScreenMargin;
     int count = int(rows_.size());
     bool scrolls = float(count) * rowHeight > room;
     shown_ = scrolls ? std::max(1, int(std::floor((room - 2 * arrowBand) / rowHeight))) : count;
     float height = float(shown_) * rowHeight + (scrolls ? 2 * arrowBand : 0);
-    listTop_ = spec_.rect.bottom();
+    listTop_ = def_.rect.bottom();
     if (listTop_ + height > Camera::kLogicalHeight - kScreenMargin)
         listTop_ = std::max(kScreenMargin, Camera::kLogicalHeight - kScreenMargin - height);
-    Vec2 arrowSize{spec_.rect.size.x, arrowBand};
+    Vec2 arrowSize{def_.rect.size.x, arrowBand};
     scrollUp_->setActive(scrolls);
     scrollDown_->setActive(scrolls);
-    float x = spec_.rect.centre.x;
-    scrollUp_->setLocalPosition(UiCanvas::localPoint({x, listTop_ + arrowBand / 2}, spec_.listLayer));
+    float x = def_.rect.centre.x;
+    scrollUp_->setLocalPosition(UiCanvas::localPoint({x, listTop_ + arrowBand / 2}, def_.listLayer));
     scrollUp_->setLocalScale({arrowSize.x, arrowSize.y, 1});
-    scrollDown_->setLocalPosition(UiCanvas::localPoint({x, listTop_ + height - arrowBand / 2}, spec_.listLayer));
+    scrollDown_->setLocalPosition(UiCanvas::localPoint({x, listTop_ + height - arrowBand / 2}, def_.listLayer));
     scrollDown_->setLocalScale({arrowSize.x, arrowSize.y, 1});
     if (scrolls) listTop_ += arrowBand;
 }
 
 void UiDropDown::placeRows() {
-    float rowHeight = spec_.rect.size.y;
+    float rowHeight = def_.rect.size.y;
     for (int i = 0; i < int(rows_.size()); ++i) {
         int slot = i - first_;
         bool inWindow = slot >= 0 && slot < shown_;
         rows_[size_t(i)]->setActive(inWindow);
         if (inWindow)
             rows_[size_t(i)]->setLocalPosition(
-                UiCanvas::localPoint({spec_.rect.centre.x, listTop_ + (float(slot) + 0.5f) * rowHeight}, spec_.listLayer));
+                UiCanvas::localPoint({def_.rect.centre.x, listTop_ + (float(slot) + 0.5f) * rowHeight}, def_.listLayer));
     }
 }
 
-GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownSpec& spec) {
-    GameObject& box = canvas.quad(spec.name, spec.rect, spec.layer, spec.pictures.box);
+GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownDef& def) {
+    GameObject& box = canvas.quad(def.name, def.rect, def.layer, def.pictures.box);
     auto& dropDown = box.addBehaviour<UiDropDown>();
-    dropDown.spec_ = spec;
-    dropDown.selected_ = std::clamp(spec.selected, 0, std::max(0, int(spec.options.size()) - 1));
+    dropDown.def_ = def;
+    dropDown.selected_ = std::clamp(def.selected, 0, std::max(0, int(def.options.size()) - 1));
     makeTappable(box, [&dropDown] { dropDown.isOpen() ? dropDown.close() : dropDown.open(); });
-    dropDown.caption_ = &addTextPart(canvas, spec.name + "Label", spec.rect, spec.layer, {}, spec.text, &box);
+    dropDown.caption_ = &addTextPart(canvas, def.name + "Label", def.rect, def.layer, {}, def.text, &box);
 
-    GameObject& list = canvas.group(spec.name + "List");
+    GameObject& list = canvas.group(def.name + "List");
     dropDown.list_ = &list;
-    GameObject& shield = canvas.quad(spec.name + "Shield", fullScreen(), spec.listLayer - 1, "", spec.pictures.shade, &list);
+    GameObject& shield = canvas.quad(def.name + "Shield", fullScreen(), def.listLayer - 1, "", def.pictures.shade, &list);
     makeTappable(shield, [&dropDown] { dropDown.close(); });
-    for (int i = 0; i < int(spec.options.size()); ++i) {
-        std::string name = dropDownOptionName(spec.name, i);
-        const std::string& picture = i == dropDown.selected_ ? spec.pictures.pickedRow : spec.pictures.row;
-        GameObject& row = canvas.quad(name, spec.rect, spec.listLayer, picture, {}, &list);
+    for (int i = 0; i < int(def.options.size()); ++i) {
+        std::string name = dropDownOptionName(def.name, i);
+        const std::string& picture = i == dropDown.selected_ ? def.pictures.pickedRow : def.pictures.row;
+        GameObject& row = canvas.quad(name, def.rect, def.listLayer, picture, {}, &list);
         makeTappable(row);
         row.addBehaviour<DropDownRow>(dropDown, i);
-        addTextPart(canvas, name + "Label", spec.rect, spec.listLayer, spec.options[size_t(i)], spec.text, &row);
+        addTextPart(canvas, name + "Label", def.rect, def.listLayer, def.options[size_t(i)], def.text, &row);
         dropDown.rows_.push_back(&row);
     }
-    dropDown.scrollUp_ = &canvas.quad(spec.name + "ScrollUp", spec.rect, spec.listLayer, spec.pictures.scrollUp, {}, &list);
+    dropDown.scrollUp_ = &canvas.quad(def.name + "ScrollUp", def.rect, def.listLayer, def.pictures.scrollUp, {}, &list);
     dropDown.scrollDown_ =
-        &canvas.quad(spec.name + "ScrollDown", spec.rect, spec.listLayer, spec.pictures.scrollDown, {}, &list);
+        &canvas.quad(def.name + "ScrollDown", def.rect, def.listLayer, def.pictures.scrollDown, {}, &list);
     makeTappable(*dropDown.scrollUp_, [&dropDown] { dropDown.scroll(-1); });
     makeTappable(*dropDown.scrollDown_, [&dropDown] { dropDown.scroll(1); });
     list.setActive(false);

@@ -22,7 +22,7 @@ struct UiDropDownPictures {
 // Part names: the box is `name`; the open list is name + "List", holding name + "Shield" (the
 // rest of the screen), the rows name + "Option-1" ... in option order, and the arrows
 // name + "ScrollUp" and name + "ScrollDown".
-struct UiDropDownSpec {
+struct UiDropDownDef {
     std::string name{};
     UiRect rect{};  // the closed box; every row has its size
     float layer = 10;
@@ -50,15 +50,15 @@ public:
     int selected() const { return selected_; }
     int firstShown() const { return first_; }
     int shownRows() const { return shown_; }
-    float rowHeight() const { return spec_.rect.size.y; }
+    float rowHeight() const { return def_.rect.size.y; }
 
 private:
-    friend GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownSpec& spec);
+    friend GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownDef& def);
     void showSelected();
     void layOut();
     void placeRows();
 
-    UiDropDownSpec spec_;
+    UiDropDownDef def_;
     GameObject* list_ = nullptr;
     GameObject* caption_ = nullptr;
     GameObject* scrollUp_ = nullptr;
@@ -70,6 +70,6 @@ private:
     float listTop_ = 0;
 };
 
-GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownSpec& spec);
+GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownDef& def);
 
 }  // namespace tarvenia

@@ -13,28 +13,28 @@ constexpr float kMessagePixels = 28;
 constexpr float kButtonPixels = 30;
 }  // namespace
 
-GameObject& addModal(const UiCanvas& canvas, const UiModalSpec& spec) {
-    GameObject& dialog = canvas.group(spec.name);
+GameObject& addModal(const UiCanvas& canvas, const UiModalDef& def) {
+    GameObject& dialog = canvas.group(def.name);
     auto& modal = dialog.addBehaviour<UiModal>();
-    GameObject& shield = canvas.quad(spec.name + "Shield", fullScreen(), spec.layer, "", spec.shade, &dialog);
+    GameObject& shield = canvas.quad(def.name + "Shield", fullScreen(), def.layer, "", def.shade, &dialog);
     makeTappable(shield);
-    UiRect panel = anchored(Anchor::Centre, spec.size);
-    canvas.quad(spec.name + "Panel", panel, spec.layer + 1, spec.panelPicture, {}, &dialog);
+    UiRect panel = anchored(Anchor::Centre, def.size);
+    canvas.quad(def.name + "Panel", panel, def.layer + 1, def.panelPicture, {}, &dialog);
 
     Vec2 inner{panel.size.x - 2 * kPadding, kTitleHeight};
     UiRect title = anchoredIn(panel, Anchor::Top, inner, {0, kPadding});
-    addTextPart(canvas, spec.name + "Title", title, spec.layer + 2, spec.title, {kTitlePixels, {}, Text::Align::Center, true},
+    addTextPart(canvas, def.name + "Title", title, def.layer + 2, def.title, {kTitlePixels, {}, Text::Align::Center, true},
                 &dialog);
-    float buttonsTop = panel.bottom() - kPadding - spec.buttonSize.y;
+    float buttonsTop = panel.bottom() - kPadding - def.buttonSize.y;
     UiRect message{{panel.centre.x, (title.bottom() + buttonsTop) / 2}, {inner.x, buttonsTop - title.bottom()}};
-    addTextPart(canvas, spec.name + "Message", message, spec.layer + 2, spec.message, {kMessagePixels}, &dialog);
+    addTextPart(canvas, def.name + "Message", message, def.layer + 2, def.message, {kMessagePixels}, &dialog);
 
-    float rowWidth = float(spec.buttons.size()) * (spec.buttonSize.x + kButtonGap) - kButtonGap;
-    UiRect first{{panel.centre.x - rowWidth / 2 + spec.buttonSize.x / 2, buttonsTop + spec.buttonSize.y / 2},
-                 spec.buttonSize};
-    for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
-        const UiModalButton& b = spec.buttons[i];
-        UiButtonSpec button{b.name, inRow(first, int(i), kButtonGap), spec.layer + 2, b.picture, b.caption,
+    float rowWidth = float(def.buttons.size()) * (def.buttonSize.x + kButtonGap) - kButtonGap;
+    UiRect first{{panel.centre.x - rowWidth / 2 + def.buttonSize.x / 2, buttonsTop + def.buttonSize.y / 2},
+                 def.buttonSize};
+    for (std::size_t i = 0; i < def.buttons.size(); ++i) {
+        const UiModalButton& b = def.buttons[i];
+        UiButtonDef button{b.name, inRow(first, int(i), kButtonGap), def.layer + 2, b.picture, b.caption,
                             {kButtonPixels, Color::rgb(255, 255, 255), Text::Align::Center, true}};
         button.parent = &dialog;
         addButton(canvas, button, [&modal, b] {

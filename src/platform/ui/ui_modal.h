@@ -22,7 +22,7 @@ struct UiModalButton {
 
 // Part names: the dialog is `name`, its shade name + "Shield", its panel name + "Panel", the
 // texts name + "Title" and name + "Message", and each button its own name.
-struct UiModalSpec {
+struct UiModalDef {
     std::string name{};
     Vec2 size{560, 320};  // the panel, centred on the screen
     float layer = 300;
@@ -42,6 +42,6 @@ public:
 };
 
 // Built closed; `open` shows it.
-GameObject& addModal(const UiCanvas& canvas, const UiModalSpec& spec);
+GameObject& addModal(const UiCanvas& canvas, const UiModalDef& def);
 
 }  // namespace tarvenia

@@ -26,24 +26,24 @@ void UiSelector::step(int direction) {
     if (onChange) onChange(index_);
 }
 
-GameObject& addSelector(const UiCanvas& canvas, const UiSelectorSpec& spec) {
-    const UiRect& r = spec.rect;
-    GameObject& root = canvas.group(spec.name);
+GameObject& addSelector(const UiCanvas& canvas, const UiSelectorDef& def) {
+    const UiRect& r = def.rect;
+    GameObject& root = canvas.group(def.name);
     auto& selector = root.addBehaviour<UiSelector>();
-    selector.options = spec.options;
+    selector.options = def.options;
     float arrow = r.size.y * kArrowShare, side = r.size.y * kPictureShare;
     float centreY = r.top() + side / 2;
-    GameObject& left = canvas.quad(spec.name + "Left", anchoredIn(r, Anchor::Left, {arrow, arrow}, {0, centreY - r.centre.y}),
-                                   spec.layer, spec.arrowLeft, {}, &root);
-    GameObject& right = canvas.quad(spec.name + "Right",
-                                    anchoredIn(r, Anchor::Right, {arrow, arrow}, {0, centreY - r.centre.y}), spec.layer,
-                                    spec.arrowRight, {}, &root);
+    GameObject& left = canvas.quad(def.name + "Left", anchoredIn(r, Anchor::Left, {arrow, arrow}, {0, centreY - r.centre.y}),
+                                   def.layer, def.arrowLeft, {}, &root);
+    GameObject& right = canvas.quad(def.name + "Right",
+                                    anchoredIn(r, Anchor::Right, {arrow, arrow}, {0, centreY - r.centre.y}), def.layer,
+                                    def.arrowRight, {}, &root);
     makeTappable(left, [&selector] { selector.step(-1); });
     makeTappable(right, [&selector] { selector.step(1); });
-    selector.picture = &canvas.quad(spec.name + "Picture", {{r.centre.x, centreY}, {side, side}}, spec.layer, "", {}, &root);
+    selector.picture = &canvas.quad(def.name + "Picture", {{r.centre.x, centreY}, {side, side}}, def.layer, "", {}, &root);
     UiRect band = anchoredIn(r, Anchor::Bottom, {r.size.x - 2 * arrow, r.size.y * kCaptionShare});
-    selector.caption = &addTextPart(canvas, spec.name + "Caption", band, spec.layer, {}, spec.text, &root);
-    selector.index_ = spec.selected;
+    selector.caption = &addTextPart(canvas, def.name + "Caption", band, def.layer, {}, def.text, &root);
+    selector.index_ = def.selected;
     return root;
 }
 

@@ -11,7 +11,7 @@
 
 namespace tarvenia {
 
-struct UiSelectorSpec;
+struct UiSelectorDef;
 
 struct UiOption {
     std::string picture{};
@@ -34,11 +34,11 @@ public:
     void step(int direction);
 
 private:
-    friend GameObject& addSelector(const UiCanvas& canvas, const UiSelectorSpec& spec);
+    friend GameObject& addSelector(const UiCanvas& canvas, const UiSelectorDef& def);
     int index_ = 0;
 };
 
-struct UiSelectorSpec {
+struct UiSelectorDef {
     std::string name{};  // arrows are name + "Left" and name + "Right"
     UiRect rect{};
     float layer = 10;
@@ -47,6 +47,6 @@ struct UiSelectorSpec {
     int selected = 0;
     UiTextStyle text{};
 };
-GameObject& addSelector(const UiCanvas& canvas, const UiSelectorSpec& spec);
+GameObject& addSelector(const UiCanvas& canvas, const UiSelectorDef& def);
 
 }  // namespace tarvenia

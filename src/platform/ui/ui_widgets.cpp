@@ -47,10 +47,10 @@ GameObject& addLabel(const UiCanvas& canvas, const std::string& name, const UiRe
     return addTextPart(canvas, name, rect, layer, caption, style);
 }
 
-GameObject& addButton(const UiCanvas& canvas, const UiButtonSpec& spec, std::function<void()> onTap) {
-    GameObject& button = canvas.quad(spec.name, spec.rect, spec.layer, spec.picture, {}, spec.parent);
+GameObject& addButton(const UiCanvas& canvas, const UiButtonDef& def, std::function<void()> onTap) {
+    GameObject& button = canvas.quad(def.name, def.rect, def.layer, def.picture, {}, def.parent);
     makeTappable(button, std::move(onTap));
-    addTextPart(canvas, spec.name + "Label", spec.rect, spec.layer, spec.caption, spec.text, &button);
+    addTextPart(canvas, def.name + "Label", def.rect, def.layer, def.caption, def.text, &button);
     return button;
 }
 

@@ -32,7 +32,7 @@ GameObject& addPanel(const UiCanvas& canvas, const std::string& name, const UiRe
 GameObject& addLabel(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,
                      const UiCaption& caption, const UiTextStyle& style = {});
 
-struct UiButtonSpec {
+struct UiButtonDef {
     std::string name{};
     UiRect rect{};
     float layer = 10;
@@ -43,7 +43,7 @@ struct UiButtonSpec {
 };
 // The named object is the button's picture with its collider; its caption is the child
 // name + "Label", so a pulse on the button scales only the button.
-GameObject& addButton(const UiCanvas& canvas, const UiButtonSpec& spec, std::function<void()> onTap = {});
+GameObject& addButton(const UiCanvas& canvas, const UiButtonDef& def, std::function<void()> onTap = {});
 
 // An icon and a number beside it (coins, cups).
 class UiCounter : public Behaviour {

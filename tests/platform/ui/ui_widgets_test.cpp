@@ -35,12 +35,12 @@ void buildWidgetScene(Scene& scene, Taps& taps) {
     // Rows of the open list fall where this button stands.
     addButton(canvas, {"Behind", anchored(Anchor::TopLeft, {300, 60}, {40, 160}), 10, "button", UiCaption::ofText("Behind")},
               [&taps] { ++taps.behind; });
-    UiDropDownSpec list{"Choice", anchored(Anchor::TopLeft, {300, 60}, {40, 40})};
+    UiDropDownDef list{"Choice", anchored(Anchor::TopLeft, {300, 60}, {40, 40})};
     list.pictures = {"box", "row", "picked", "up", "down"};
     for (int i = 1; i <= kOptions; ++i) list.options.push_back(UiCaption::ofText("Entry " + std::to_string(i)));
     addDropDown(canvas, list).getBehaviour<UiDropDown>()->onChange = [&taps](int i) { taps.picked.push_back(i); };
 
-    UiSelectorSpec selector{"Team", anchored(Anchor::Right, {300, 200}, {-40, 0}), 10, "left", "right"};
+    UiSelectorDef selector{"Team", anchored(Anchor::Right, {300, 200}, {-40, 0}), 10, "left", "right"};
     selector.options = {{"red", UiCaption::ofText("Red")}, {"green", UiCaption::ofText("Green")},
                         {"blue", UiCaption::ofText("Blue")}};
     addSelector(canvas, selector);
