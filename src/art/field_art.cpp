@@ -172,6 +172,11 @@ void paintRail(Canvas& canvas) {
 
 }  // namespace
 
+Vec2 pitchPictureFraction(float fieldX, float fieldY) {
+    Point pixel = toPixel(fieldX, fieldY);
+    return {pixel.x / kPitchWidth, pixel.y / kPitchHeight};
+}
+
 Image drawPitch(FieldLook look) {
     Canvas canvas(kPitchWidth, kPitchHeight);
     paintSurface(canvas, surfaceOf(look));

@@ -1,5 +1,6 @@
 #pragma once
 // The playing surface and its furniture: the pitch on its wooden table, the goal net and the ball.
+#include "platform/math.h"
 #include "platform/picture.h"
 
 namespace tarvenia {
@@ -26,6 +27,9 @@ enum class FieldLook { Classic, Chequered, Indoor };
 // Classic is striped grass, Chequered a lighter grass mown in squares, Indoor a blue hall floor
 // with a darker run-off; the markings and the rail are the same on every look.
 Image drawPitch(FieldLook look = FieldLook::Classic);
+// Where a field point lies on the pitch picture: 0 at its left and top edges, 1 at its right and
+// bottom ones (for small pictures of the field, such as a formation's).
+Vec2 pitchPictureFraction(float fieldX, float fieldY);
 Image drawGoalNet();
 Image drawBall(int size);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/art_names.h"
+#include "art/field_art.h"
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
@@ -46,11 +47,6 @@ constexpr float kMiniUnitPixels = 18;
 constexpr float kNamePixels = 30;
 constexpr float kTickPixels = 56;
 constexpr Vec2 kDoneButtonSize{280, 66};
-
-// The field the mini pitch pictures: x across the whole pitch, y from rail to rail.
-constexpr float kFieldHalfLength = 16;
-constexpr float kFieldTop = 8.3f;
-constexpr float kFieldBottom = -10.3f;
 
 // League 5 has no configuration screen of its own: its panel leads to league 4's.
 constexpr int kLastLeagueWithScreens = 4;
@@ -132,9 +128,9 @@ void addFormationPicture(const UiCanvas& canvas, GameObject& panel, int formatio
     canvas.quad(prefix + "Pitch", pitch, layer, art::kPitch, {}, &panel);
     for (int unit = 0; unit < FormationManager::unitsPerFormation; ++unit) {
         Vec3 spot = FormationManager::getPositionInFormation(formation, unit);
-        float x = pitch.left() + (spot.x + kFieldHalfLength) / (2 * kFieldHalfLength) * pitch.size.x;
-        float y = pitch.top() + (kFieldTop - spot.y) / (kFieldTop - kFieldBottom) * pitch.size.y;
-        UiRect dot{{x, y}, {kMiniUnitPixels, kMiniUnitPixels}};
+        Vec2 onPicture = pitchPictureFraction(spot.x, spot.y);
+        Vec2 at{pitch.left() + onPicture.x * pitch.size.x, pitch.top() + onPicture.y * pitch.size.y};
+        UiRect dot{at, {kMiniUnitPixels, kMiniUnitPixels}};
         canvas.quad(prefix + "Unit" + std::to_string(unit + 1), dot, layer + 1, "", kMiniUnit, &panel)
             .renderer()->shape = Renderer::Shape::Disc;
     }

@@ -38,15 +38,6 @@ void expectAtSpot(const GameObject& piece, Vec2 spot) {
     EXPECT_NEAR(piece.position().y, spot.y, 1e-3);
 }
 
-bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign) {
-    for (std::size_t i = 0; i < team.size(); ++i) {
-        Vec3 spot = FormationManager::getPositionInFormation(formation, int(i));
-        Vec3 at = team[i]->position();
-        if (std::abs(at.x - spot.x * xSign) > 1e-3f || std::abs(at.y - spot.y) > 1e-3f) return false;
-    }
-    return true;
-}
-
 TEST(ShotAftermath, TurnPassesAFixedDelayAfterAShotThatDoesNotScore) {
     struct Case {
         const char* name;

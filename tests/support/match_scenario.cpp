@@ -1,8 +1,11 @@
 #include "support/match_scenario.h"
 
+#include <cmath>
+
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "names/game_names.h"
+#include "teams/formation_manager.h"
 
 namespace tarvenia {
 
@@ -34,6 +37,15 @@ void MatchScenario::finishAt(int playerGoals, int opponentGoals) {
     state().opponentGoals = opponentGoals;
     state().gameIsFinished = true;
     manager().manageGameFinishState();
+}
+
+bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign) {
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        Vec3 spot = FormationManager::getPositionInFormation(formation, int(i));
+        Vec3 at = team[i]->position();
+        if (std::abs(at.x - spot.x * xSign) > 1e-3f || std::abs(at.y - spot.y) > 1e-3f) return false;
+    }
+    return true;
 }
 
 }  // namespace tarvenia

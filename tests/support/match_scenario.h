@@ -45,4 +45,8 @@ struct MatchScenario {
     Scenario s;
 };
 
+// Whether every unit of `team` stands on its spot of `formation`; xSign -1 mirrors the spots
+// for the side that plays towards -x.
+bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign);
+
 }  // namespace tarvenia

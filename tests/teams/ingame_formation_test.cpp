@@ -31,15 +31,6 @@ struct FormationMatch : MatchScenario {
     int pref(const char* key) { return s.prefs().getInt(key, -1); }
 };
 
-bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign) {
-    for (std::size_t i = 0; i < team.size(); ++i) {
-        Vec3 spot = FormationManager::getPositionInFormation(formation, int(i));
-        Vec3 at = team[i]->position();
-        if (std::abs(at.x - spot.x * xSign) > 1e-3f || std::abs(at.y - spot.y) > 1e-3f) return false;
-    }
-    return true;
-}
-
 TEST(IngameFormation, TheSecondSidesChoiceIsStoredForItAloneAndTakenUpAfterTheNextGoal) {
     FormationMatch m({{"GameMode", 1}, {"PlayerFormation", 1}, {"Player2Formation", 2}});
     std::vector<GameObject*> second = m.s.game().scene()->findAllWithTag(side::kPlayer2);
