@@ -6,13 +6,8 @@
 namespace tarvenia {
 
 namespace {
-constexpr const char* kNamePlaceholder = "{name}";
-
 std::string sideWins(Game& game, const std::string& name) {
-    std::string text = lookUpText(game, "result_side_wins");
-    if (auto at = text.find(kNamePlaceholder); at != std::string::npos)
-        text.replace(at, std::string(kNamePlaceholder).size(), name);
-    return text;
+    return filledIn(lookUpText(game, "result_side_wins"), "{name}", name);
 }
 }  // namespace
 

@@ -11,11 +11,6 @@
 namespace tarvenia {
 
 namespace {
-std::string filledIn(std::string text, const std::string& placeholder, const std::string& value) {
-    if (auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
-    return text;
-}
-
 std::string withName(const std::string& text, const std::string& name) { return filledIn(text, "{name}", name); }
 
 std::string goalsOf(const std::vector<int>& kicks) {

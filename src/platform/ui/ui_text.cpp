@@ -39,6 +39,11 @@ std::string lookUpText(Game& game, const std::string& key) {
     return {};
 }
 
+std::string filledIn(std::string text, const std::string& placeholder, const std::string& value) {
+    if (auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+    return text;
+}
+
 std::string resolveCaption(Game& game, const UiCaption& caption) {
     return caption.key.empty() ? caption.literal : lookUpText(game, caption.key);
 }

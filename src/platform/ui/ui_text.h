@@ -21,6 +21,8 @@ struct TextTable {
 
 // The text of `key`; a key that is not in the table logs an error and gives an empty text.
 std::string lookUpText(Game& game, const std::string& key);
+// `text` with its first `placeholder` (such as "{name}") replaced by `value`.
+std::string filledIn(std::string text, const std::string& placeholder, const std::string& value);
 
 // What a widget shows: a key of the language table, or a text that is data (a team's name).
 struct UiCaption {
