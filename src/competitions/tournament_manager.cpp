@@ -14,10 +14,6 @@ namespace {
 constexpr double kFixedStep = 0.02;
 constexpr int kPlayerWon = 1;
 constexpr int kBadgeFallbackTeam = 0;
-
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
 }  // namespace
 
 int& TournamentLevels::ofLeague(int league) {

@@ -29,11 +29,8 @@ constexpr int kPenalty = 1;
 bool knownPenaltyFlag(int flag) { return flag == kNotPenalty || flag == kPenalty; }
 bool knownPenaltyLeague(int league) { return league == 0 || isLeague(league) || league == keys::noPenaltyLeague; }
 
-void setActive(GameObject* o, bool active) {
-    if (o) o->setActive(active);
-}
-void setActive(const std::vector<GameObject*>& objects, bool active) {
-    for (GameObject* o : objects) o->setActive(active);
+void setShown(const std::vector<GameObject*>& objects, bool shown) {
+    for (GameObject* o : objects) o->setActive(shown);
 }
 }  // namespace
 
@@ -139,20 +136,20 @@ void GlobalGameManager::trimTeams() {
             (*units)[4]->setActive(true);
         }
     }
-    setActive(p1FormationButton, buttons);
-    setActive(p2FormationButton, buttons);
+    setShown(p1FormationButton, buttons);
+    setShown(p2FormationButton, buttons);
 }
 
 void GlobalGameManager::layOutResultPanel() {
-    setActive(gameStatusPlane, false);
-    for (GameObject* b : continueTournamentBtnLeague) setActive(b, false);
+    setShown(gameStatusPlane, false);
+    for (GameObject* b : continueTournamentBtnLeague) setShown(b, false);
     int tournament = game().prefs().getInt(keys::isTournament);
     if (tournament == 1 || tournament == 2) {
-        setActive(bntRestart, false);
+        setShown(bntRestart, false);
         for (GameObject* b : continueTournamentBtnLeague)
             if (b) b->setPosition(kTournamentContinuePosition);
     } else {
-        setActive(bntRestart, true);
+        setShown(bntRestart, true);
     }
 }
 
@@ -160,12 +157,12 @@ void GlobalGameManager::manageGameModes() {
     MatchState& s = state();
     if (s.gameMode == kTwoPlayers) {
         cpuTeam = scene().findAllWithTag(side::kOpponent);
-        setActive(cpuTeam, false);
-        setActive(opponentAIController, false);
+        setShown(cpuTeam, false);
+        setShown(opponentAIController, false);
     } else if (s.gameMode == kAgainstComputer) {
         player2Team = scene().findAllWithTag(side::kPlayer2);
-        setActive(player2Team, false);
-        if (!s.isPenaltyKick) setActive(p2FormationButton, false);
+        setShown(player2Team, false);
+        if (!s.isPenaltyKick) setShown(p2FormationButton, false);
     }
 }
 

@@ -18,14 +18,6 @@ constexpr int kMatchWon = 1;
 constexpr int kMatchLost = 0;
 constexpr int kIsExtraTime = 1;
 
-void showText(GameObject* label, const std::string& text) {
-    if (label && label->text()) label->text()->text = text;
-}
-
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 bool isTournamentMatch(Prefs& prefs) { return prefs.getInt(keys::isTournament) == keys::leagueTournament; }
 
 void showResultPicture(GlobalGameManager& manager, int picture) {
@@ -60,7 +52,6 @@ void showNames(GlobalGameManager& manager, const MatchState& match) {
     if (match.gameMode == kAgainstComputer) showText(manager.playerTwoName, match.cpuName);
     if (match.gameMode == kTwoPlayers) showText(manager.playerTwoName, match.player2Name);
 }
-
 }  // namespace
 
 void GlobalGameManager::manageGameStatus() {

@@ -16,10 +16,6 @@ constexpr int kLastConfiguredLeague = 4;  // league 5 has no configuration scree
 constexpr int kPenaltyLeague = 1;
 constexpr float kFreeMark = 1;  // the free flag of a team or formation row
 
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void setText(GameObject* label, const std::string& text) {
     if (!label) return;
     if (auto* translator = label->getBehaviour<TextTranslator>()) translator->setText(text);

@@ -15,10 +15,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr double kStartUpTapDelay = 1.0;
 constexpr bool kNotUnderAgeOfConsent = false;
 
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void showNumber(GameObject* label, int value) {
     if (!label) return;
     if (auto* text = label->getBehaviour<TextTranslator>())

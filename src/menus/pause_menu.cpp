@@ -15,10 +15,6 @@ constexpr double kFrozen = 0;
 constexpr float kMuted = 0;
 constexpr float kFullVolume = 1;
 constexpr double kMatchFixedStep = 0.02;
-
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
 }  // namespace
 
 std::string pause_button::configButton(int league, bool leagueVariant) {

@@ -27,10 +27,6 @@ struct PauseRow {
     int leavesForLeague = kAllLeagues;  // a configuration or menu button belongs to one league
 };
 
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void requestInterstitial(PauseController& p) { p.game().ads().showInterstitial(); }
 bool outsideTournaments(PauseController& p) {
     return p.game().prefs().getInt(keys::isTournament) == kNoTournament;

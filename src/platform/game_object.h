@@ -168,4 +168,12 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 
+// For the objects a builder may leave out: with no object, nothing happens.
+inline void setShown(GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+inline void showText(GameObject* label, const std::string& text) {
+    if (label && label->text()) label->text()->text = text;
+}
+
 }  // namespace tarvenia

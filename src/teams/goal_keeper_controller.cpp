@@ -26,10 +26,6 @@ constexpr float kPieceZ = -0.5f;
 constexpr float kDepthPerPixel = 1.0f / 37;
 constexpr float kDepthAtTop = 19;
 
-void setShown(GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 // Where a press that may start a drag happened this frame: a moving first finger, else a click.
 std::optional<Vec2> pressedPoint(const InputState& input) {
     if (!input.touches.empty() && input.touches.front().phase == TouchPhase::Moved) return input.touches.front().position;

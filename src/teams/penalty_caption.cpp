@@ -16,10 +16,6 @@ std::string withName(const std::string& text, const std::string& name) { return 
 std::string goalsOf(const std::vector<int>& kicks) {
     return std::to_string(std::count(kicks.begin(), kicks.end(), 1));
 }
-
-void showText(GameObject* label, const std::string& text) {
-    if (label && label->text()) label->text()->text = text;
-}
 }  // namespace
 
 // After the match's set-up has decided whether this is a shoot-out at all.
