@@ -11,7 +11,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr double kFixedStep = 0.02;
 constexpr int kPlayerWon = 1;
 constexpr int kBadgeFallbackTeam = 0;
 }  // namespace
@@ -31,8 +30,7 @@ int& TournamentManager::torunamentLevel() { return game().state<TournamentLevels
 TournamentBracket TournamentManager::bracket() const { return TournamentBracket(game().prefs(), league_); }
 
 void TournamentManager::onLoad() {
-    game().setTimeScale(1);
-    game().setFixedStep(kFixedStep);
+    takeTapScreen();
     setShown(CupWin, false);
     for (GameObject* caption : {btnStartContinuText, btnStartExitText, btnStartFinishText, btnStarOhNoText})
         setShown(caption, false);
@@ -44,7 +42,6 @@ void TournamentManager::onLoad() {
         game().log().info("The last match of league {} was left lost; this run ends here", league_);
     showBracket();
     logVisit();
-    canTap = true;
 }
 
 // The configured list when there is one; else the screen's own, which becomes the configured one.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "competitions/tournament_bracket.h"
-#include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_screen.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 
@@ -29,7 +29,11 @@ struct TournamentLevels {
     int& ofLeague(int league);
 };
 
-class TournamentManager : public Behaviour, public ScreenController {
+// The bracket's tap table, in the order of the screen's design.
+std::vector<ButtonRow> bracketRows();
+
+// The bracket's own steps beside its tap screen (a TapScreen on the same object, added before it).
+class TournamentManager : public Behaviour {
 public:
     explicit TournamentManager(int league) : league_(league) {}
 
@@ -44,11 +48,8 @@ public:
     GameObject* btnStarOhNoText = nullptr;      // the final was lost
     GameObject* btnExit = nullptr;
     GameObject* CupWin = nullptr;
-    const SoundClip* tapSfx = nullptr;
     std::vector<std::string> availableTeamsGame;  // used when no team list was configured
-    float buttonAnimationSpeed = 11;
 
-    bool canTap = true;
     std::vector<int> list;                    // the draw's working list
     std::vector<std::string> availableFlags;  // the team list in use: badge names by team id
 
@@ -74,17 +75,11 @@ public:
     // Developer key P: the bracket in the log.
     void printTeams();
 
-    Task tapManager();
-    void animateButton(GameObject& button);
-    void playSfx(const SoundClip* clip);
     // Leaving for another scene: the screen offers nothing more to tap.
     void leaveFor(const std::string& sceneName);
 
-    std::vector<std::string> tapButtonNames() const override;
-    // The start button, whatever its caption, while taps are open and the screen stays.
-    std::optional<std::string> mainPath() const override;
-
 private:
+    void takeTapScreen();
     void takeTeamList();
     void readStoredLevel();
     void showBracket();
@@ -97,7 +92,7 @@ private:
     void logVisit();
 
     int league_;
-    bool leaving_ = false;
+    TapScreen* taps_ = nullptr;
 };
 
 template <int League>

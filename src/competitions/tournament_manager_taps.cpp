@@ -1,11 +1,10 @@
-// What the bracket screen does with taps and keys: start the next match, take the cup or end a
-// lost run; abandon the run; back to the menu; and, for developers, settle a match by key.
+// The bracket screen's tap table and keys: start the next match, take the cup or end a lost run;
+// abandon the run; back to the menu; and, for developers, settle a match by key.
 #include "competitions/tournament_manager.h"
 
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
-#include "platform/ui/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 
@@ -26,29 +25,32 @@ bool runLost(int level, int lastResult) {
     return level > bracket_level::kA && level <= bracket_level::kE && lastResult != kPlayerWon;
 }
 
-Task startPressed(TournamentManager& manager, GameObject& button) {
-    manager.playSfx(manager.tapSfx);
-    manager.animateButton(button);
-    co_await waitSeconds(kLeaveDelay);
-    manager.processStart();
-}
-
-Task exitPressed(TournamentManager& manager, GameObject& button) {
-    manager.playSfx(manager.tapSfx);
-    manager.resetTournamentSettings();
-    manager.animateButton(button);
-    co_await waitSeconds(kLeaveDelay);
-    manager.leaveFor(scene_name::kMenu);
-}
-
-constexpr TapRow<TournamentManager> kBracketRows[] = {
-    {tournament_button::kStart, startPressed},
-    {tournament_button::kExit, exitPressed},
-};
+constexpr const char* kProcessStart = "processStart";
+constexpr const char* kResetRun = "resetTournamentSettings";
 }  // namespace
 
+// Start plays the next match, takes the cup or ends a lost run; the exit abandons the run.
+std::vector<ButtonRow> bracketRows() {
+    return {
+        {.button = tournament_button::kStart, .wait = kLeaveDelay, .then = then::Handler{kProcessStart}},
+        {.button = tournament_button::kExit,
+         .atTap = then::Handler{kResetRun},
+         .wait = kLeaveDelay,
+         .then = then::LoadScene{scene_name::kMenu}},
+    };
+}
+
+void TournamentManager::takeTapScreen() {
+    taps_ = object().getBehaviour<TapScreen>();
+    if (!taps_) return;
+    taps_->handle(kProcessStart, [this](int, GameObject&) { processStart(); });
+    taps_->handle(kResetRun, [this](int, GameObject&) { resetTournamentSettings(); });
+    // The start button, whatever its caption, while the screen stays.
+    taps_->setMainPath({tournament_button::kStart});
+}
+
+// The reload and back keys come after the developer keys, so the back key has the last word.
 void TournamentManager::update() {
-    if (canTap) startTask(tapManager());
     const InputState& input = game().input();
     const bool developer = game().settings().developerMode();
     if (developer) AdvanceInTournament();
@@ -57,27 +59,8 @@ void TournamentManager::update() {
     if (developer && input.keyDown('P')) printTeams();
 }
 
-Task TournamentManager::tapManager() { return routeTap(*this, kBracketRows); }
-
-std::vector<std::string> TournamentManager::tapButtonNames() const { return rowNames(kBracketRows); }
-
-std::optional<std::string> TournamentManager::mainPath() const {
-    bool startOpen = btnStart && btnStart->activeInHierarchy() && btnStart->colliderEnabled();
-    if (!canTap || leaving_ || !startOpen) return std::nullopt;
-    return btnStart->name();
-}
-
 void TournamentManager::leaveFor(const std::string& sceneName) {
-    leaving_ = true;
-    game().loadScene(sceneName);
-}
-
-void TournamentManager::animateButton(GameObject& button) {
-    startButtonPulse(*this, button, canTap, tap_family::matchFlow, buttonAnimationSpeed);
-}
-
-void TournamentManager::playSfx(const SoundClip* clip) {
-    if (AudioSource* source = object().audio()) source->playIfIdle(clip);
+    if (taps_) taps_->leaveFor(sceneName);
 }
 
 void TournamentManager::processStart() {

@@ -40,7 +40,10 @@ SidePlacement* GlobalGameManager::playerPlacement() const { return sidePlacement
 
 SidePlacement* GlobalGameManager::computerPlacement() const { return sidePlacementOf(opponentAIController); }
 
-void GlobalGameManager::onLoad() { setUpMatch(); }
+void GlobalGameManager::onLoad() {
+    takeTapScreen();
+    setUpMatch();
+}
 
 float GlobalGameManager::teamShotTime(int teamId) const { return teamSettings ? teamSettings(teamId).y : 0; }
 
@@ -48,8 +51,6 @@ float GlobalGameManager::teamShotTime(int teamId) const { return teamSettings ? 
 void GlobalGameManager::setUpMatch() {
     MatchState& s = state();
     Prefs& prefs = game().prefs();
-    game().setTimeScale(1);
-    game().setFixedStep(0.02);
 
     s.goalHappened = s.shootHappened = s.gameIsFinished = false;
     s.playerGoals = s.opponentGoals = 0;
@@ -86,7 +87,6 @@ void GlobalGameManager::setUpMatch() {
     ball = scene().findWithTag("ball");
     ballStartingPosition = kBallStartingPosition;
     manageGameModes();
-    canTap = true;
 }
 
 // A penalty league's own scene is a shoot-out whatever "IsPenalty" says. Values no screen
@@ -186,7 +186,6 @@ Task GlobalGameManager::kickOff() {
 
 // The per-frame step: result-panel taps, the clock and the shot timers, the crowd.
 void GlobalGameManager::update() {
-    if (canTap) startTask(tapManager());
     if (!state().gameIsFinished) {
         manageGameStatus();
         if (!state().isPenaltyKick) updateTimeBars();

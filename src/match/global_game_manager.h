@@ -10,7 +10,7 @@
 #include "match/match_events.h"
 #include "match/match_state.h"
 #include "match/penalty_events.h"
-#include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_screen.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 
@@ -18,7 +18,12 @@ namespace tarvenia {
 
 class Prefs;
 
-class GlobalGameManager : public Behaviour, public MatchEvents, public MatchFinish, public ScreenController {
+// The result panel's tap table, in the order of the panel's design.
+std::vector<ButtonRow> resultPanelRows();
+
+// The match's own steps beside the result panel's tap screen (a TapScreen on the same object,
+// added before it).
+class GlobalGameManager : public Behaviour, public MatchEvents, public MatchFinish {
 public:
     // Laid out by the scene builder.
     std::vector<GameObject*> playerUnits, player2Units, OpponentUnits;
@@ -31,7 +36,6 @@ public:
     const SoundClip* startWistle = nullptr;
     const SoundClip* finishWistle = nullptr;
     std::vector<const SoundClip*> goalSfx, goalHappenedSfx, crowdChants;
-    const SoundClip* tapSfx = nullptr;
     GameObject* gameStatusPlane = nullptr;
     std::array<GameObject*, 5> continueTournamentBtnLeague{};  // leagues 1 to 5
     GameObject* BntExtraTime = nullptr;
@@ -45,7 +49,6 @@ public:
     GameObject* opponentGoalsText = nullptr;
     GameObject* playerOneName = nullptr;
     GameObject* playerTwoName = nullptr;
-    float buttonAnimationSpeed = 11;
     Vec4 (*teamSettings)(int teamId) = nullptr;  // the team table: power, shot time, aim
     GameObject* penaltyController = nullptr;      // records the kicks of a shoot-out; none in a match scene
 
@@ -61,7 +64,6 @@ public:
     std::string remainingTime;
     int seconds = 0, minutes = 0;
     bool canPlayCrowdChants = true;
-    bool canTap = true;
 
     void onLoad() override;
     void onStart() override;
@@ -88,16 +90,11 @@ public:
     void manageGameFinishState();
     // The shoot-out's end: sets gameIsFinished, then the end-of-match step.
     void finishMatch() override;
-    // Result panel buttons.
-    Task tapManager();
-    void animateButton(GameObject& button);
-    std::vector<std::string> tapButtonNames() const override;
-    // The shown continue button that still takes a tap; nothing during play.
-    std::optional<std::string> mainPath() const override;
     // Penalty spots for the next kick, from `round`.
     void setDestinationForPenaltyMode();
 
 private:
+    void takeTapScreen();
     void setUpMatch();
     float teamShotTime(int teamId) const;
     void trimTeams();

@@ -6,8 +6,6 @@
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
-#include "platform/ui/screen_controller.h"
-#include "platform/ui/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 
@@ -27,12 +25,6 @@ void showNumber(GameObject* label, int value) {
     if (label && label->text()) label->text()->text = std::to_string(value);
 }
 
-// Every row starts with the tap sound and the pulse, which blocks taps at once.
-void acknowledge(GlobalGameManager& manager, GameObject& button) {
-    manager.playSfx(manager.tapSfx);
-    manager.animateButton(button);
-}
-
 void carryScore(GlobalGameManager& manager, bool restoreInNextMatch) {
     MatchState& match = manager.state();
     match.exrtatime = restoreInNextMatch;
@@ -46,22 +38,19 @@ void showCarriedScore(GlobalGameManager& manager) {
 }
 
 // The same match scene again, starting from the drawn score.
-Task extraTime(GlobalGameManager& manager, GameObject& button) {
-    acknowledge(manager, button);
-    if (!goalsEqual(manager.state())) return {};
+void extraTime(GlobalGameManager& manager) {
+    if (!goalsEqual(manager.state())) return;
     carryScore(manager, true);
     manager.game().loadScene(manager.scene().name());
     showCarriedScore(manager);
     Prefs& prefs = manager.game().prefs();
     prefs.setInt(keys::extratimeNumber, kIsExtraTime);
     prefs.setInt(keys::isPenalty, kNotPenaltyMatch);
-    return {};
 }
 
 // The league's penalty scene; the shoot-out starts at 0 : 0.
-Task penalties(GlobalGameManager& manager, GameObject& button) {
-    acknowledge(manager, button);
-    if (!goalsEqual(manager.state())) return {};
+void penalties(GlobalGameManager& manager) {
+    if (!goalsEqual(manager.state())) return;
     carryScore(manager, false);
     Prefs& prefs = manager.game().prefs();
     prefs.setInt(keys::isPenalty, kIsPenaltyMatch);
@@ -71,7 +60,6 @@ Task penalties(GlobalGameManager& manager, GameObject& button) {
         prefs.setInt(keys::penaltyMode, league);
         manager.game().loadScene(scene_name::penalty(league));
     }
-    return {};
 }
 
 // The match end stored a win or a loss already; a draw is stored here as a match not won, and
@@ -97,53 +85,55 @@ void closeResultButtons(GlobalGameManager& manager) {
         if (button) button->setColliderEnabled(false);
 }
 
-Task continueTournament(GlobalGameManager& manager, GameObject& button, int league) {
-    acknowledge(manager, button);
-    closeResultButtons(manager);
-    recordLeaving(manager, league);
-    manager.game().ads().showInterstitial();
-    co_await waitSeconds(kLeaveDelay);
+// The bracket again once the wait is over; the match's own keys are cleared on the way out.
+void continueTournament(GlobalGameManager& manager, int league) {
     manager.game().loadScene(scene_name::tournament(league));
     Prefs& prefs = manager.game().prefs();
     prefs.remove(keys::extratimeNumber);
     prefs.setInt(keys::isPenalty, kNotPenaltyMatch);
 }
 
-template <int League>
-Task continueLeague(GlobalGameManager& manager, GameObject& button) {
-    return continueTournament(manager, button, League);
-}
+constexpr const char* kExtraTimeStep = "extraTime";
+constexpr const char* kPenaltiesStep = "penalties";
+constexpr const char* kLeaveStep = "leaveMatch";
+constexpr const char* kContinueStep = "continueTournament";
 
-constexpr TapRow<GlobalGameManager> kResultPanelRows[] = {
-    {match_button::kExtraTime, extraTime},
-    {match_button::kPenalty, penalties},
-    {match_button::continueTournament(4), continueLeague<4>},
-    {match_button::continueTournament(5), continueLeague<5>},
-    {match_button::continueTournament(2), continueLeague<2>},
-    {match_button::continueTournament(1), continueLeague<1>},
-    {match_button::continueTournament(3), continueLeague<3>},
-};
+ButtonRow continueRow(int league) {
+    return {.button = match_button::continueTournament(league),
+            .interstitial = Interstitial::Yes,
+            .atTap = then::Handler{kLeaveStep, league},
+            .wait = kLeaveDelay,
+            .then = then::Handler{kContinueStep, league}};
+}
 }  // namespace
 
-Task GlobalGameManager::tapManager() { return routeTap(*this, kResultPanelRows); }
-
-std::vector<std::string> GlobalGameManager::tapButtonNames() const { return rowNames(kResultPanelRows); }
-
-// A drawn tournament match is played on, to extra time and then to penalties, before it is left.
-std::optional<std::string> GlobalGameManager::mainPath() const {
-    if (!state().gameIsFinished || !canTap) return std::nullopt;
-    auto tappable = [](const GameObject* button) {
-        return button && button->activeInHierarchy() && button->collider() && button->collider()->enabled;
+std::vector<ButtonRow> resultPanelRows() {
+    return {
+        {.button = match_button::kExtraTime, .then = then::Handler{kExtraTimeStep}},
+        {.button = match_button::kPenalty, .then = then::Handler{kPenaltiesStep}},
+        continueRow(4),
+        continueRow(5),
+        continueRow(2),
+        continueRow(1),
+        continueRow(3),
     };
-    for (const GameObject* button : {BntExtraTime, BtnPenalty})
-        if (tappable(button)) return button->name();
-    for (const GameObject* button : continueTournamentBtnLeague)
-        if (tappable(button)) return button->name();
-    return std::nullopt;
 }
 
-void GlobalGameManager::animateButton(GameObject& button) {
-    startButtonPulse(*this, button, canTap, tap_family::matchFlow, buttonAnimationSpeed);
+// A drawn tournament match is played on, to extra time and then to penalties, before it is left.
+void GlobalGameManager::takeTapScreen() {
+    TapScreen* taps = object().getBehaviour<TapScreen>();
+    if (!taps) return;
+    taps->handle(kExtraTimeStep, [this](int, GameObject&) { extraTime(*this); });
+    taps->handle(kPenaltiesStep, [this](int, GameObject&) { penalties(*this); });
+    taps->handle(kLeaveStep, [this](int league, GameObject&) {
+        closeResultButtons(*this);
+        recordLeaving(*this, league);
+    });
+    taps->handle(kContinueStep, [this](int league, GameObject&) { continueTournament(*this, league); });
+    std::vector<std::string> path = {match_button::kExtraTime, match_button::kPenalty};
+    for (int league = 1; league <= int(match_button::kContinueTournament.size()); ++league)
+        path.emplace_back(match_button::continueTournament(league));
+    taps->setMainPath(std::move(path), [this] { return state().gameIsFinished; });
 }
 
 }  // namespace tarvenia

@@ -57,6 +57,7 @@ ConfigController::SideView ConfigController::sideView(int side) {
 }
 
 void ConfigController::onLoad() {
+    takeTapScreen();
     game().ads().hideBanner();
     selectedFieldIndex = 0;
     for (int side : {0, 1})
@@ -70,7 +71,6 @@ void ConfigController::onLoad() {
         showFormation(side);
     }
     showMatchSettings();
-    canTap = true;
 }
 
 // Tournaments and penalty leagues go back to the menu, friendlies by their own button; a

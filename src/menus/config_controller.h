@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_screen.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
@@ -43,7 +43,11 @@ class FormationPreview;
 // Leagues 1 to 4 have a configuration screen, and their own match and penalty scenes behind it.
 bool isConfiguredLeague(int league);
 
-class ConfigController : public Behaviour, public ScreenController {
+// The screen's tap table, in the order of the screen's design.
+std::vector<ButtonRow> configRows();
+
+// The screen's own steps beside its tap screen (a TapScreen on the same object, added before it).
+class ConfigController : public Behaviour {
 public:
     // Scene data, each list in the order of the index the match reads.
     std::vector<std::string> availableTeams;         // badge pictures by team id; a badge's name is its team's
@@ -53,9 +57,6 @@ public:
     std::vector<std::string> availableFields;        // field pictures by "GameField" index
     std::vector<UiCaption> availableFieldNames;      // what each field look is called
     int barScaleDivider = 10;
-    float buttonAnimationSpeed = 11;
-    bool canTap = true;
-    const SoundClip* tapSfx = nullptr;
     int isTournamentMode = 0;
     // The team and formation tables the bars and locks read.
     Vec4 (*teamSettings)(int teamID) = nullptr;
@@ -102,15 +103,8 @@ public:
     void startChosenMode();
     void leaveFor(const std::string& sceneName);
 
-    Task tapManager();
-    void animateButton(GameObject& button);
-    void playSfx(const SoundClip* clip);
-
-    std::vector<std::string> tapButtonNames() const override;
-    // The start button, with whatever is chosen, while it is open and leads somewhere.
-    std::optional<std::string> mainPath() const override;
-
 private:
+    void takeTapScreen();
     struct SideView;
     SideView sideView(int side);
     struct StartRoute {
@@ -127,7 +121,7 @@ private:
                      const char* purchasedLine);
     void applyStartGate();
 
-    bool leaving_ = false;
+    TapScreen* taps_ = nullptr;
     Vec3 flagRestScale_[2]{};
     TaskHandle flagPulse_[2];
 };

@@ -1,10 +1,9 @@
-// What the configuration screen does with taps and keys: the selector arrows, the start button
-// with its key writes and the scene of the chosen mode, the back buttons and the back key.
+// The configuration screen's tap table: the selector arrows, the start button with its key
+// writes and the scene of the chosen mode, and the back buttons.
 #include "menus/config_controller.h"
 
 #include "match/match_state.h"
 #include "match/pref_keys.h"
-#include "platform/ui/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/glide.h"
@@ -18,103 +17,86 @@ constexpr float kLockedStartAlpha = 0.3f;
 constexpr int kNormalMatch = 0;  // "PlayMode" of anything but a penalty league
 constexpr int kFallbackMatchLeague = 1;
 
-// One selector arrow: the counter moves, wraps, and its display follows.
-template <int ConfigController::*Counter, int Step>
-void stepCounter(ConfigController& c) {
-    c.*Counter += Step;
-    c.fixCounterLengths();
-}
-
-template <int ConfigController::*Counter, int Step, int Side>
-Task teamArrow(ConfigController& c, GameObject& button) {
-    c.playSfx(c.tapSfx);
-    c.animateButton(button);
-    stepCounter<Counter, Step>(c);
-    c.showTeam(Side);
-    c.pulseFlag(Side);
-    return {};
-}
-
-template <int ConfigController::*Counter, int Step, int Side>
-Task formationArrow(ConfigController& c, GameObject& button) {
-    c.playSfx(c.tapSfx);
-    c.animateButton(button);
-    stepCounter<Counter, Step>(c);
-    c.showFormation(Side);
-    return {};
-}
-
-template <int ConfigController::*Counter, int Step>
-Task settingArrow(ConfigController& c, GameObject& button) {
-    c.playSfx(c.tapSfx);
-    c.animateButton(button);
-    stepCounter<Counter, Step>(c);
-    c.showMatchSettings();
-    return {};
-}
-
-Task startPressed(ConfigController& c, GameObject& button) {
-    c.playSfx(c.tapSfx);
-    c.animateButton(button);
-    c.storeChoices();
-    co_await waitSeconds(kLeaveDelay);
-    c.startChosenMode();
-}
-
-Task backPressed(ConfigController& c, GameObject& button) {
-    c.playSfx(c.tapSfx);
-    c.animateButton(button);
-    co_await waitSeconds(kLeaveDelay);
-    c.leaveFor(scene_name::kMenu);
-}
-
 // Grows the flag and shrinks it back, from its resting size whatever an earlier pulse left.
 Task flagPulse(GameObject& flag, Vec3 rest, float speed) {
     co_await waitSeconds(kFlagPulseDelay);
-    const Vec3 big = rest * tap_family::matchFlow.factor;
+    const Vec3 big = rest * tap_family::matchFlow.pulseFactor;
     flag.setLocalScale(rest);
     co_await glideScale(flag, {rest.x, rest.y}, {big.x, big.y}, speed, GlideEnd::PastOne);
     co_await glideScale(flag, {big.x, big.y}, {rest.x, rest.y}, speed, GlideEnd::PastOne);
 }
 
-using C = ConfigController;
-constexpr TapRow<ConfigController> kConfigRows[] = {
-    {config_button::kP1TeamLeft, teamArrow<&C::p1TeamCounter, -1, 1>},
-    {config_button::kP1TeamRight, teamArrow<&C::p1TeamCounter, +1, 1>},
-    {config_button::kP2TeamLeft, teamArrow<&C::p2TeamCounter, -1, 2>},
-    {config_button::kP2TeamRight, teamArrow<&C::p2TeamCounter, +1, 2>},
-    {config_button::kP1FormationLeft, formationArrow<&C::p1FormationCounter, -1, 1>},
-    {config_button::kP1FormationRight, formationArrow<&C::p1FormationCounter, +1, 1>},
-    {config_button::kP2FormationLeft, formationArrow<&C::p2FormationCounter, -1, 2>},
-    {config_button::kP2FormationRight, formationArrow<&C::p2FormationCounter, +1, 2>},
-    {config_button::kDurationLeft, settingArrow<&C::timeCounter, -1>},
-    {config_button::kDurationRight, settingArrow<&C::timeCounter, +1>},
-    // The units selector counts the other way: left adds one, right takes one away.
-    {config_button::kPlayersLeft, settingArrow<&C::playersCounter, +1>},
-    {config_button::kPlayersRight, settingArrow<&C::playersCounter, -1>},
-    {config_button::kFieldLeft, settingArrow<&C::selectedFieldIndex, -1>},
-    {config_button::kFieldRight, settingArrow<&C::selectedFieldIndex, +1>},
-    {config_button::kStart, startPressed},
-    {config_button::kBackToMenu, backPressed},
-    {config_button::kBackFromFriendly, backPressed},
-};
+constexpr const char* kTeamOfSide1 = "stepTeamOfSide1";
+constexpr const char* kTeamOfSide2 = "stepTeamOfSide2";
+constexpr const char* kFormationOfSide1 = "stepFormationOfSide1";
+constexpr const char* kFormationOfSide2 = "stepFormationOfSide2";
+constexpr const char* kLength = "stepLength";
+constexpr const char* kUnits = "stepUnits";
+constexpr const char* kField = "stepField";
+constexpr const char* kStoreChoices = "storeChoices";
+constexpr const char* kStartChosenMode = "startChosenMode";
+
+// A selector arrow moves its counter by `step` at once; the counter wraps and its display follows.
+ButtonRow arrow(const char* button, const char* counter, int step) {
+    return {.button = button, .then = then::Handler{counter, step}};
+}
+
+ButtonRow back(const char* button) {
+    return {.button = button, .wait = kLeaveDelay, .then = then::LoadScene{scene_name::kMenu}};
+}
 }  // namespace
 
-void ConfigController::update() {
-    if (canTap) startTask(tapManager());
-    if (game().input().keyDown(Key::Escape)) leaveFor(scene_name::kMenu);
-    applyStartGate();
+std::vector<ButtonRow> configRows() {
+    using namespace config_button;
+    return {
+        arrow(kP1TeamLeft, kTeamOfSide1, -1),
+        arrow(kP1TeamRight, kTeamOfSide1, +1),
+        arrow(kP2TeamLeft, kTeamOfSide2, -1),
+        arrow(kP2TeamRight, kTeamOfSide2, +1),
+        arrow(kP1FormationLeft, kFormationOfSide1, -1),
+        arrow(kP1FormationRight, kFormationOfSide1, +1),
+        arrow(kP2FormationLeft, kFormationOfSide2, -1),
+        arrow(kP2FormationRight, kFormationOfSide2, +1),
+        arrow(kDurationLeft, kLength, -1),
+        arrow(kDurationRight, kLength, +1),
+        // The units selector counts the other way: left adds one, right takes one away.
+        arrow(kPlayersLeft, kUnits, +1),
+        arrow(kPlayersRight, kUnits, -1),
+        arrow(kFieldLeft, kField, -1),
+        arrow(kFieldRight, kField, +1),
+        {.button = kStart,
+         .atTap = then::Handler{kStoreChoices},
+         .wait = kLeaveDelay,
+         .then = then::Handler{kStartChosenMode}},
+        back(kBackToMenu),
+        back(kBackFromFriendly),
+    };
 }
 
-Task ConfigController::tapManager() { return routeTap(*this, kConfigRows); }
-
-std::vector<std::string> ConfigController::tapButtonNames() const { return rowNames(kConfigRows); }
-
-std::optional<std::string> ConfigController::mainPath() const {
-    bool startOpen = startButton && startButton->activeInHierarchy() && startButton->colliderEnabled();
-    if (!canTap || leaving_ || !startOpen || !startRoute()) return std::nullopt;
-    return startButton->name();
+void ConfigController::takeTapScreen() {
+    taps_ = object().getBehaviour<TapScreen>();
+    if (!taps_) return;
+    auto counterStep = [this](const char* name, int ConfigController::*counter, auto show) {
+        taps_->handle(name, [this, counter, show](int step, GameObject&) {
+            this->*counter += step;
+            fixCounterLengths();
+            show();
+        });
+    };
+    counterStep(kTeamOfSide1, &ConfigController::p1TeamCounter, [this] { showTeam(1), pulseFlag(1); });
+    counterStep(kTeamOfSide2, &ConfigController::p2TeamCounter, [this] { showTeam(2), pulseFlag(2); });
+    counterStep(kFormationOfSide1, &ConfigController::p1FormationCounter, [this] { showFormation(1); });
+    counterStep(kFormationOfSide2, &ConfigController::p2FormationCounter, [this] { showFormation(2); });
+    counterStep(kLength, &ConfigController::timeCounter, [this] { showMatchSettings(); });
+    counterStep(kUnits, &ConfigController::playersCounter, [this] { showMatchSettings(); });
+    counterStep(kField, &ConfigController::selectedFieldIndex, [this] { showMatchSettings(); });
+    taps_->handle(kStoreChoices, [this](int, GameObject&) { storeChoices(); });
+    taps_->handle(kStartChosenMode, [this](int, GameObject&) { startChosenMode(); });
+    // The start button, with whatever is chosen, while it leads somewhere.
+    taps_->setMainPath({config_button::kStart}, [this] { return startRoute().has_value(); });
 }
+
+void ConfigController::update() { applyStartGate(); }
 
 // While any lock shows, the start button lets taps pass through and looks faded.
 void ConfigController::applyStartGate() {
@@ -131,7 +113,8 @@ void ConfigController::pulseFlag(int side) {
     if (!flag) return;
     TaskHandle& pulse = flagPulse_[side - 1];
     pulse.cancel();
-    pulse = startTask(flagPulse(*flag, flagRestScale_[side - 1], buttonAnimationSpeed));
+    const float speed = taps_ ? taps_->buttonAnimationSpeed : tap_family::matchFlow.defaultSpeed;
+    pulse = startTask(flagPulse(*flag, flagRestScale_[side - 1], speed));
 }
 
 std::string ConfigController::teamName(int teamCounter) const {
@@ -191,15 +174,7 @@ void ConfigController::startChosenMode() {
 }
 
 void ConfigController::leaveFor(const std::string& sceneName) {
-    if (game().loadScene(sceneName)) leaving_ = true;
-}
-
-void ConfigController::animateButton(GameObject& button) {
-    startButtonPulse(*this, button, canTap, tap_family::matchFlow, buttonAnimationSpeed);
-}
-
-void ConfigController::playSfx(const SoundClip* clip) {
-    if (AudioSource* source = object().audio()) source->playIfIdle(clip);
+    if (taps_) taps_->leaveFor(sceneName);
 }
 
 }  // namespace tarvenia

@@ -10,8 +10,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr double kFixedStep = 0.02;
-constexpr int kTargetFrameRate = 60;
 constexpr double kStartUpTapDelay = 1.0;
 constexpr bool kNotUnderAgeOfConsent = false;
 
@@ -39,12 +37,8 @@ MenuController::MenuController() : onScreen_(std::make_shared<int>(0)) {}
 // The consent layer may answer after the menu is gone; its callbacks then find no menu.
 MenuController::~MenuController() = default;
 
-bool& MenuController::canTap() const { return game().state<ProcessTapGate<MenuController>>().canTap; }
-
 void MenuController::onLoad() {
-    game().setTimeScale(1);
-    game().setFixedStep(kFixedStep);
-    game().setTargetFrameRate(kTargetFrameRate);
+    takeTapScreen();
     showCounters();
     for (int league = 1; league <= menu_button::kLeagues; ++league) {
         const LeagueButtons& buttons = leagues[std::size_t(league - 1)];
@@ -66,10 +60,8 @@ void MenuController::onStart() { startTask(startUp()); }
 Task MenuController::startUp() {
     game().consent().requestInfoUpdate(kNotUnderAgeOfConsent, whileOnScreen(&MenuController::OnConsentInfoUpdated));
     game().ads().initialize();
-    canTap() = false;
-    co_await waitSeconds(kStartUpTapDelay);
+    if (taps_) co_await taps_->startGate(kStartUpTapDelay);
     game().ads().showBanner(BannerPosition::Bottom);
-    canTap() = true;
 }
 
 std::function<void(ConsentError)> MenuController::whileOnScreen(void (MenuController::*handler)(const ConsentError&)) {
@@ -115,7 +107,7 @@ Task MenuController::loadFormNextFrame() {
 }
 
 void MenuController::showMenuGame(int league) {
-    playSfx(tapSfx);
+    if (taps_) taps_->playSfx(taps_->tapSfx);
     if (league != 1) fireTrigger(btnGame1, TabAnimator::kNormal);
     for (int other = 1; other <= menu_button::kLeagues; ++other) {
         const LeagueButtons& buttons = leagues[std::size_t(other - 1)];

@@ -5,18 +5,15 @@
 // must be shown and shows a banner.
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_screen.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/services.h"
 
 namespace tarvenia {
-
-class UiToast;
 
 // The menu's buttons, shared by its builder and its tap table. League N's names are at N - 1.
 namespace menu_button {
@@ -69,7 +66,11 @@ private:
     std::string lastTrigger_ = kNormal;
 };
 
-class MenuController : public Behaviour, public ScreenController {
+// The menu's tap table, in the order of the menu's design; the league tabs last.
+std::vector<ButtonRow> mainMenuRows();
+
+// The menu's own steps beside its tap screen (a TapScreen on the same object, added before it).
+class MenuController : public Behaviour {
 public:
     struct LeagueButtons {
         GameObject* friendly = nullptr;    // LeagueTeams_N
@@ -80,28 +81,18 @@ public:
     };
 
     // Laid out by the scene builder.
-    float buttonAnimationSpeed = 9;
-    const SoundClip* tapSfx = nullptr;
-    std::string PackageNameOfGame = "Package Name Here";
-    // The page addresses, from the settings; an empty one means there is no such page.
-    std::string storePage, developerPage, privacyPage;
     GameObject* playerWins = nullptr;   // the number of cups won
     GameObject* playerMoney = nullptr;  // the coin balance
     std::array<LeagueButtons, menu_button::kLeagues> leagues{};
     GameObject* btnGame1 = nullptr;      // league 1's tab
     GameObject* leagueTeams1 = nullptr;  // on show while league 1's buttons are
-    UiToast* toast = nullptr;            // short notes to the player
     bool _consentForm = false;           // a consent form is loaded and held
 
     MenuController();
     ~MenuController() override;
 
-    // The process-wide tap gate of the main menu.
-    bool& canTap() const;
-
     void onLoad() override;
     void onStart() override;
-    void update() override;
 
     // The tab handler of league 1 to 4: shows that league's three buttons and hides the rest.
     void showMenuGame(int league);
@@ -113,28 +104,16 @@ public:
     void OnLoadConsentForm(const ConsentError& error);
     void OnShowForm(const ConsentError& error);
 
-    Task tapManager();
-    void animateButton(GameObject& button);
-    void playSfx(const SoundClip* clip);
-    // The app store's page of the game, or empty when no store page is set.
-    std::string gamePageAddress() const;
-    // Opens `address` in the browser, or tells the player why nothing opens.
-    void openPage(const std::string& address, const char* setting);
-    void leaveFor(const std::string& sceneName);
-
-    std::vector<std::string> tapButtonNames() const override;
-    // A friendly against the computer in league 1: its button, then the mode panel's.
-    std::optional<std::string> mainPath() const override;
-
 private:
+    void takeTapScreen();
     Task startUp();
     Task loadFormNextFrame();
     void showCounters();
     // Wraps a consent callback so that it does nothing once the menu is gone.
     std::function<void(ConsentError)> whileOnScreen(void (MenuController::*handler)(const ConsentError&));
 
+    TapScreen* taps_ = nullptr;
     std::shared_ptr<int> onScreen_;
-    bool leaving_ = false;
 };
 
 }  // namespace tarvenia

@@ -10,11 +10,9 @@
 namespace tarvenia {
 
 namespace {
-constexpr double kRunning = 1;
 constexpr double kFrozen = 0;
 constexpr float kMuted = 0;
 constexpr float kFullVolume = 1;
-constexpr double kMatchFixedStep = 0.02;
 }  // namespace
 
 std::string pause_button::configButton(int league, bool leagueVariant) {
@@ -34,16 +32,14 @@ PauseKeys readPauseKeys(const InputState& input, bool developerMode) {
 }
 
 void PauseController::onLoad() {
+    takeTapScreen();
     isPaused = false;
     currentPage = Page::PLAY;
-    game().setTimeScale(kRunning);
-    game().setFixedStep(kMatchFixedStep);
     setShown(pausePlane, false);
     setShown(formationPlane, false);
 }
 
 void PauseController::update() {
-    touchManager();
     PauseKeys keys = readPauseKeys(game().input(), game().settings().developerMode());
     if (keys.toggle) togglePause();
     if (keys.reload) reloadMatch();

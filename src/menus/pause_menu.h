@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_screen.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -50,7 +50,12 @@ std::string menuButton(int league);
 std::string formationButton(int side);
 }  // namespace pause_button
 
-class PauseController : public Behaviour, public ScreenController {
+// The pause table of a variant (a league, or kAllLeagues); `panelLeague` is the league whose
+// configuration and menu buttons the scene lays out.
+std::vector<ButtonRow> pauseRows(int variant, int panelLeague);
+
+// The pause's own steps beside its tap screen (a TapScreen on the same object, added before it).
+class PauseController : public Behaviour {
 public:
     // `league` 1..4 for a league's variant, kAllLeagues for PauseManager.
     explicit PauseController(int league) : panelLeague(league), league_(league) {}
@@ -80,13 +85,6 @@ public:
 
     void PauseGame();
     void UnPauseGame();
-    // The press on this frame's button, if it names one of this variant's rows.
-    void touchManager();
-    // The buttons this scene's controller routes, in the order its table tries them.
-    std::vector<std::string> tapButtonNames() const override;
-    // Back to the match: the open panel's way out.
-    std::optional<std::string> mainPath() const override;
-
     // Steps the tables share.
     void togglePause();
     void showNames(bool shown);
@@ -96,6 +94,7 @@ public:
     void leaveFor(const std::string& sceneName);
 
 private:
+    void takeTapScreen();
     void offerFormations();
 
     int league_;

@@ -6,7 +6,6 @@
 
 #include "match/pref_keys.h"
 #include "menus/pause_menu.h"
-#include "platform/ui/tap_routing.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 #include "teams/ingame_formation.h"
@@ -19,13 +18,7 @@ constexpr int kSecondSide = 2;
 constexpr int kNoTournament = 0;
 // League 1's variant also restarts from the pause panel's restart button.
 constexpr int kLeagueWithPanelRestart = 1;
-
-using PauseAction = void (*)(PauseController&);
-struct PauseRow {
-    std::string name;
-    PauseAction action;
-    int leavesForLeague = kAllLeagues;  // a configuration or menu button belongs to one league
-};
+constexpr int kLeaguesOnPanel = 4;  // the leagues with configuration screens
 
 void requestInterstitial(PauseController& p) { p.game().ads().showInterstitial(); }
 bool outsideTournaments(PauseController& p) {
@@ -33,7 +26,7 @@ bool outsideTournaments(PauseController& p) {
 }
 
 // League variants.
-void leaguePauseButton(PauseController& p) {
+void leaguePauseButton(PauseController& p, int) {
     if (p.currentPage == Page::PAUSE) {
         p.showNames(true);
         p.UnPauseGame();
@@ -46,144 +39,149 @@ void leaguePauseButton(PauseController& p) {
     }
 }
 
-void leagueResume(PauseController& p) {
-    if (p.currentPage != Page::PAUSE) return leaguePauseButton(p);
+void leagueResume(PauseController& p, int) {
+    if (p.currentPage != Page::PAUSE) return leaguePauseButton(p, 0);
     p.showNames(true);
     p.UnPauseGame();
     p.game().log().debug("Resumed from the pause panel");
 }
 
-void leagueRestart(PauseController& p) {
+void leagueRestart(PauseController& p, int) {
     if (outsideTournaments(p)) requestInterstitial(p);
     p.showNames(true);
     p.UnPauseGame();
     p.reloadMatch();
 }
 
-template <int Side>
-void leagueFormation(PauseController& p) {
-    p.freezeForFormation(Side);
-}
+void leagueFormation(PauseController& p, int side) { p.freezeForFormation(side); }
 
-void leagueDone(PauseController& p) { p.resumeFromFormation(); }
+void leagueDone(PauseController& p, int) { p.resumeFromFormation(); }
 
-void leagueConfig(PauseController& p) {
+void leagueConfig(PauseController& p, int) {
     requestInterstitial(p);
     p.leaveFor(scene_name::config(p.league()));
 }
 
-void toMenu(PauseController& p) { p.leaveFor(scene_name::kMenu); }
+void toMenu(PauseController& p, int) { p.leaveFor(scene_name::kMenu); }
 
 // PauseManager.
-void pauseButton(PauseController& p) {
+void pauseButton(PauseController& p, int) {
     if (p.currentPage == Page::PAUSE)
         p.UnPauseGame();
     else
         p.PauseGame();
 }
 
-void resume(PauseController& p) { p.togglePause(); }
+void resume(PauseController& p, int) { p.togglePause(); }
 
-void restart(PauseController& p) {
+void restart(PauseController& p, int) {
     p.UnPauseGame();
     p.reloadMatch();
 }
 
-void restartFromSummary(PauseController& p) {
+void restartFromSummary(PauseController& p, int) {
     if (outsideTournaments(p)) requestInterstitial(p);
-    restart(p);
+    restart(p, 0);
 }
 
 // The panel shows over a running match here.
-template <int Side>
-void showFormationPanel(PauseController& p) {
-    p.game().state<FormationChangeRequest>().formationChangeRequestID = Side;
+void showFormationPanel(PauseController& p, int side) {
+    p.game().state<FormationChangeRequest>().formationChangeRequestID = side;
     setShown(p.formationPlane, true);
 }
 
-void hideFormationPanel(PauseController& p) { setShown(p.formationPlane, false); }
+void hideFormationPanel(PauseController& p, int) { setShown(p.formationPlane, false); }
 
-template <int League>
-void toConfig(PauseController& p) {
-    p.leaveFor(scene_name::config(League));
-}
+void toConfig(PauseController& p, int league) { p.leaveFor(scene_name::config(league)); }
 
 // The pause panel's own formation buttons leave the pause and then open the panel as the
 // HUD's buttons do, so pause_button::kFormationDone always comes back to a running match.
-template <int Side>
-void formationFromPausePanel(PauseController& p) {
+void formationFromPausePanel(PauseController& p, int side) {
     if (p.isLeagueVariant()) {
         p.showNames(true);
         p.UnPauseGame();
-        p.freezeForFormation(Side);
+        p.freezeForFormation(side);
     } else {
         p.UnPauseGame();
-        showFormationPanel<Side>(p);
+        showFormationPanel(p, side);
     }
 }
 
-std::vector<PauseRow> leagueRows(int league) {
-    std::vector<PauseRow> rows = {
-        {pause_button::kPause, leaguePauseButton},
-        {pause_button::kResume, leagueResume},
-        {pause_button::kRestartSummary, leagueRestart},
-        {pause_button::kFirstSideFormation, leagueFormation<kFirstSide>},
-        {pause_button::kSecondSideFormation, leagueFormation<kSecondSide>},
-        {pause_button::kFormationDone, leagueDone},
-        {pause_button::configButton(league, true), leagueConfig, league},
-        {pause_button::menuButton(league), toMenu, league},
+using PauseStep = void (*)(PauseController&, int);
+struct NamedStep {
+    const char* name;
+    PauseStep step;
+};
+constexpr NamedStep kSteps[] = {
+    {"leaguePauseButton", leaguePauseButton},
+    {"leagueResume", leagueResume},
+    {"leagueRestart", leagueRestart},
+    {"leagueFormation", leagueFormation},
+    {"leagueDone", leagueDone},
+    {"leagueConfig", leagueConfig},
+    {"toMenu", toMenu},
+    {"pauseButton", pauseButton},
+    {"resume", resume},
+    {"restart", restart},
+    {"restartFromSummary", restartFromSummary},
+    {"showFormationPanel", showFormationPanel},
+    {"hideFormationPanel", hideFormationPanel},
+    {"toConfig", toConfig},
+    {"formationFromPausePanel", formationFromPausePanel},
+};
+
+ButtonRow press(std::string button, const char* step, int arg = 0, bool laidOut = true) {
+    return {.button = std::move(button), .then = then::Handler{step, arg}, .laidOut = laidOut};
+}
+
+std::vector<ButtonRow> leagueRows(int league) {
+    std::vector<ButtonRow> rows = {
+        press(pause_button::kPause, "leaguePauseButton"),
+        press(pause_button::kResume, "leagueResume"),
+        press(pause_button::kRestartSummary, "leagueRestart"),
+        press(pause_button::kFirstSideFormation, "leagueFormation", kFirstSide),
+        press(pause_button::kSecondSideFormation, "leagueFormation", kSecondSide),
+        press(pause_button::kFormationDone, "leagueDone"),
+        press(pause_button::configButton(league, true), "leagueConfig"),
+        press(pause_button::menuButton(league), "toMenu"),
     };
-    if (league == kLeagueWithPanelRestart) rows.push_back({pause_button::kRestart, leagueRestart});
+    if (league == kLeagueWithPanelRestart) rows.push_back(press(pause_button::kRestart, "leagueRestart"));
     return rows;
 }
 
-std::vector<PauseRow> allLeagueRows() {
-    return {
-        {pause_button::kPause, pauseButton},
-        {pause_button::kResume, resume},
-        {pause_button::kRestart, restart},
-        {pause_button::kRestartSummary, restartFromSummary},
-        {pause_button::kFirstSideFormation, showFormationPanel<kFirstSide>},
-        {pause_button::kSecondSideFormation, showFormationPanel<kSecondSide>},
-        {pause_button::kFormationDone, hideFormationPanel},
-        {pause_button::configButton(1, false), toConfig<1>, 1},
-        {pause_button::configButton(2, false), toConfig<2>, 2},
-        {pause_button::configButton(3, false), toConfig<3>, 3},
-        {pause_button::configButton(4, false), toConfig<4>, 4},
-        {pause_button::menuButton(1), toMenu, 1},
-        {pause_button::menuButton(2), toMenu, 2},
-        {pause_button::menuButton(3), toMenu, 3},
-        {pause_button::menuButton(4), toMenu, 4},
+// This variant knows every league's configuration and menu buttons; a scene lays out one pair.
+std::vector<ButtonRow> allLeagueRows(int panelLeague) {
+    std::vector<ButtonRow> rows = {
+        press(pause_button::kPause, "pauseButton"),
+        press(pause_button::kResume, "resume"),
+        press(pause_button::kRestart, "restart"),
+        press(pause_button::kRestartSummary, "restartFromSummary"),
+        press(pause_button::kFirstSideFormation, "showFormationPanel", kFirstSide),
+        press(pause_button::kSecondSideFormation, "showFormationPanel", kSecondSide),
+        press(pause_button::kFormationDone, "hideFormationPanel"),
     };
-}
-
-std::vector<PauseRow> rowsOf(const PauseController& p) {
-    std::vector<PauseRow> rows = p.isLeagueVariant() ? leagueRows(p.league()) : allLeagueRows();
-    rows.push_back({pause_button::formationButton(kFirstSide), formationFromPausePanel<kFirstSide>});
-    rows.push_back({pause_button::formationButton(kSecondSide), formationFromPausePanel<kSecondSide>});
+    for (int league = 1; league <= kLeaguesOnPanel; ++league)
+        rows.push_back(press(pause_button::configButton(league, false), "toConfig", league, league == panelLeague));
+    for (int league = 1; league <= kLeaguesOnPanel; ++league)
+        rows.push_back(press(pause_button::menuButton(league), "toMenu", league, league == panelLeague));
     return rows;
 }
 }  // namespace
 
-void PauseController::touchManager() {
-    GameObject* hit = tappedObject(scene(), TapForm::Press);
-    if (!hit) return;
-    for (const PauseRow& row : rowsOf(*this))
-        if (row.name == hit->name()) return row.action(*this);
+std::vector<ButtonRow> pauseRows(int variant, int panelLeague) {
+    std::vector<ButtonRow> rows = variant == kAllLeagues ? allLeagueRows(panelLeague) : leagueRows(variant);
+    rows.push_back(press(pause_button::formationButton(kFirstSide), "formationFromPausePanel", kFirstSide));
+    rows.push_back(press(pause_button::formationButton(kSecondSide), "formationFromPausePanel", kSecondSide));
+    return rows;
 }
 
-std::vector<std::string> PauseController::tapButtonNames() const {
-    std::vector<std::string> names;
-    for (const PauseRow& row : rowsOf(*this))
-        if (row.leavesForLeague == kAllLeagues || row.leavesForLeague == panelLeague) names.push_back(row.name);
-    return names;
-}
-
-std::optional<std::string> PauseController::mainPath() const {
-    auto up = [](const GameObject* panel) { return panel && panel->activeInHierarchy(); };
-    if (up(pausePlane)) return std::string(pause_button::kResume);
-    if (up(formationPlane)) return std::string(pause_button::kFormationDone);
-    return std::nullopt;
+void PauseController::takeTapScreen() {
+    TapScreen* taps = object().getBehaviour<TapScreen>();
+    if (!taps) return;
+    for (const NamedStep& named : kSteps)
+        taps->handle(named.name, [this, step = named.step](int arg, GameObject&) { step(*this, arg); });
+    // Back to the match: the open panel's way out.
+    taps->setMainPath({pause_button::kResume, pause_button::kFormationDone});
 }
 
 }  // namespace tarvenia

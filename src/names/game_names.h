@@ -5,6 +5,11 @@
 
 namespace tarvenia {
 
+// The fixed physics step and the frame rate the screens set when they load: the pieces' physics
+// is tuned to this step.
+inline constexpr double kGameFixedStep = 0.02;
+inline constexpr int kGameFrameRate = 60;
+
 namespace side {
 inline constexpr const char* kPlayer = "Player";      // first side, always human
 inline constexpr const char* kOpponent = "Opponent";  // second side played by the computer

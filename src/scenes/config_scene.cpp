@@ -7,6 +7,7 @@
 #include "match/pref_keys.h"
 #include "match/team_pictures.h"
 #include "menus/config_controller.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/ui/ui_widgets.h"
 #include "scenes/config_scene_parts.h"
@@ -136,9 +137,9 @@ void buildConfigScene(Scene& scene, int league) {
     UiCanvas canvas = setUpMenuScreen(scene);
 
     GameObject& holder = scene.create("ConfigController");
-    holder.addAudioSource();
+    TapScreen& taps = addTapScreen(holder, tap_family::matchFlow, configRows());
+    taps.backKey = then::LoadScene{scene_name::kMenu};
     auto& controller = holder.addBehaviour<ConfigController>();
-    controller.tapSfx = game.sounds().find(art::kTap);
     fillLists(game, controller);
 
     addTitleBar(canvas, titleKey(prefs), prefs.getInt(keys::playerMoney), prefs.getInt(keys::nombreTotalups));

@@ -3,6 +3,8 @@
 #include "art/art_names.h"
 #include "i18n/game_multi_lang.h"
 #include "match/global_game_manager.h"
+#include "names/game_names.h"
+#include "scenes/screen_prefabs.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/match_scene_pause.h"
@@ -22,7 +24,6 @@ const SoundClip* clip(Scene& scene, const char* name) { return scene.game().soun
 void addSounds(Scene& scene, GlobalGameManager& m) {
     m.startWistle = clip(scene, art::kStartWhistle);
     m.finishWistle = clip(scene, art::kEndWhistle);
-    m.tapSfx = clip(scene, art::kTap);
     m.goalSfx = {clip(scene, art::kGoalCheer)};
     m.goalHappenedSfx = {clip(scene, art::kCrowdChant1)};
     for (const char* name : art::kCrowdChants) m.crowdChants.push_back(clip(scene, name));
@@ -43,7 +44,8 @@ GlobalGameManager& addMatchController(Scene& scene) {
     addLanguageHolder(scene);
     GameObject& controller = scene.create("GameController");
     controller.setTag("GameController");
-    controller.addAudioSource();
+    TapScreen& taps = addTapScreen(controller, tap_family::matchFlow, resultPanelRows());
+    taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep};
     auto& manager = controller.addBehaviour<GlobalGameManager>();
     addSounds(scene, manager);
     manager.teamSettings = TeamsManager::getTeamSettings;

@@ -202,12 +202,15 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
     match_layout::addButton(scene, pause_button::kPause, kHudPauseButtonAt, kHudPauseButtonSize, art::kButtonSecondary,
                             UiCaption::ofText("<b>II</b>"));
     GameObject& owner = scene.create("PauseController");
+    const int panelLeague = std::min(league, kLastLeagueWithScreens);
+    TapScreen& taps = owner.addBehaviour<TapScreen>(tap_family::pressRouted, pauseRows(variant, panelLeague));
+    taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep};
     PauseController& pause = addController(owner, variant);
     bool twoPlayers = scene.game().prefs().getInt(keys::gameMode) == kTwoPlayers;
 
     UiCanvas canvas(scene, UiCanvas::kDefaultDepth, "PauseCanvas");
     pause.formationPlane = &addFormationPanel(canvas);
-    pause.panelLeague = std::min(league, kLastLeagueWithScreens);
+    pause.panelLeague = panelLeague;
     pause.pausePlane = &addPausePanel(canvas, pause, twoPlayers);
     pause.formationPlane->setActive(false);
     pause.pausePlane->setActive(false);

@@ -4,6 +4,8 @@
 
 #include "art/art_names.h"
 #include "menus/main_menu.h"
+#include "menus/menu_rows.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_toast.h"
@@ -168,7 +170,7 @@ void addLeagueTabs(const UiCanvas& canvas, MenuController& menu) {
         UiButtonDef def{kTab[std::size_t(league - 1)], inRow(first, league - 1, kTabGap), screen_layers::kWidget,
                           art::kButtonSecondary, UiCaption::ofKey("menu_league_" + std::to_string(league)),
                           {kTabPixels, kSoftWhite, Text::Align::Center, true}};
-        GameObject& tab = addButton(canvas, def, [&menu, league] { menu.showMenuGame(league); });
+        GameObject& tab = addButton(canvas, def);
         auto& look = tab.addBehaviour<TabAnimator>();
         look.normalPicture = art::kButtonSecondary;
         look.selectedPicture = art::kButtonPrimary;
@@ -255,13 +257,10 @@ void addLeagueButtons(const UiCanvas& canvas) {
     group.setActive(false);
 }
 
-void configure(MenuController& menu, Game& game, const TitleBar& bar) {
-    menu.tapSfx = game.sounds().find(art::kTap);
-    const Settings& settings = game.settings();
-    menu.PackageNameOfGame = settings.get(setting::kAppId);
-    menu.storePage = settings.get(setting::kStoreAppPage);
-    menu.developerPage = settings.get(setting::kDeveloperPage);
-    menu.privacyPage = settings.get(setting::kPrivacyPage);
+void configure(TapScreen& taps, MenuController& menu, Game& game, const TitleBar& bar) {
+    taps.backKey = then::Quit{};
+    taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep, .frameRate = kGameFrameRate};
+    taps.pages = menu_rows::pages(game.settings());
     menu.playerMoney = bar.coins->getBehaviour<UiCounter>()->valueLabel;
     menu.playerWins = bar.cups->getBehaviour<UiCounter>()->valueLabel;
 }
@@ -270,14 +269,14 @@ void configure(MenuController& menu, Game& game, const TitleBar& bar) {
 void buildMenuScene(Scene& scene) {
     UiCanvas canvas = setUpMenuScreen(scene);
     GameObject& holder = scene.create("MenuController");
-    holder.addAudioSource();
+    TapScreen& taps = addTapScreen(holder, tap_family::mainMenu, mainMenuRows());
     MenuController& menu = holder.addBehaviour<MenuController>();
 
     TitleBar bar = addTitleBar(canvas, "menu_title", 0, 0);
     // The logo names the screen; the bar keeps only the counters.
     scene.findAny("TitleText")->setActive(false);
     addStatusButton(scene);
-    configure(menu, scene.game(), bar);
+    configure(taps, menu, scene.game(), bar);
     addLogo(canvas);
     addLeagueTabs(canvas, menu);
     addModeCards(canvas, menu);
@@ -285,7 +284,7 @@ void buildMenuScene(Scene& scene) {
     addLeagueButtons(canvas);
     addModePanels(canvas, menu);
     addConnectionPanel(canvas);
-    menu.toast = &addToast(canvas, "Toast", kToastRect, kToastLayer, art::kPanel,
+    taps.toast = &addToast(canvas, "Toast", kToastRect, kToastLayer, art::kPanel,
                            {kToastPixels, kSoftWhite, Text::Align::Center, true});
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/art_names.h"
 #include "i18n/game_multi_lang.h"
+#include "platform/game.h"
 
 namespace tarvenia {
 
@@ -43,6 +44,13 @@ GameObject& addCounterPill(const UiCanvas& canvas, const std::string& name, floa
                       {kCounterPixels, kGoldText, Text::Align::Left, true});
 }
 }  // namespace
+
+TapScreen& addTapScreen(GameObject& holder, const TapFamily& family, std::vector<ButtonRow> rows) {
+    if (!holder.audio()) holder.addAudioSource();
+    TapScreen& taps = holder.addBehaviour<TapScreen>(family, std::move(rows));
+    taps.tapSfx = holder.scene()->game().sounds().find(art::kTap);
+    return taps;
+}
 
 UiCanvas setUpMenuScreen(Scene& scene) {
     Camera& camera = scene.camera();

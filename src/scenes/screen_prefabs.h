@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene.h"
+#include "platform/ui/tap_screen.h"
 #include "platform/ui/ui_dropdown.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_widgets.h"
@@ -27,6 +28,10 @@ enum class StandardButton { Primary, Secondary, Danger };
 // An orthographic screen camera, the language holder (so every label finds the table of the
 // stored language) and the full-screen background; returns the canvas to build on.
 UiCanvas setUpMenuScreen(Scene& scene);
+
+// The tap screen of a screen's controller object, with the object's audio source and the tap
+// sound. Add it before the controller, so that taps are read before the controller's own step.
+TapScreen& addTapScreen(GameObject& holder, const TapFamily& family, std::vector<ButtonRow> rows);
 
 GameObject& addStandardButton(const UiCanvas& canvas, StandardButton kind, const std::string& name, const UiRect& rect,
                               const std::string& captionKey);

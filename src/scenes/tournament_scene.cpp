@@ -6,6 +6,7 @@
 #include "competitions/tournament_manager.h"
 #include "match/pref_keys.h"
 #include "match/team_pictures.h"
+#include "names/game_names.h"
 #include "platform/game.h"
 #include "scenes/screen_prefabs.h"
 #include "scenes/tournament_scene_parts.h"
@@ -91,9 +92,9 @@ void buildTournamentScene(Scene& scene, int league) {
     UiCanvas canvas = setUpMenuScreen(scene);
 
     GameObject& holder = scene.create("TournamentManager");
-    holder.addAudioSource();
+    TapScreen& taps = addTapScreen(holder, tap_family::matchFlow, bracketRows());
+    taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep};
     TournamentManager& manager = addController(holder, league);
-    manager.tapSfx = game.sounds().find(art::kTap);
     manager.availableTeamsGame = game.state<TeamRoster>().badgeNames();
 
     Prefs& prefs = game.prefs();

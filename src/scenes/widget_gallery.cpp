@@ -5,7 +5,7 @@
 
 #include "art/art_names.h"
 #include "match/team_pictures.h"
-#include "platform/ui/tap_routing.h"
+#include "platform/ui/tap_screen.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_selector.h"
@@ -27,34 +27,27 @@ const UiRect kMiddleColumn{{640, kColumnTop + kColumnHeight / 2}, {384, kColumnH
 const UiRect kRightColumn{{1048, kColumnTop + kColumnHeight / 2}, {400, kColumnHeight}};
 const UiTextStyle kLabelStyle{kLabelPixels, Color::rgb(236, 241, 247), Text::Align::Left, false};
 
-// Routes the gallery's buttons by name, like every screen's tap table.
-class GalleryController : public Behaviour {
-public:
-    bool canTap = true;
-    float buttonAnimationSpeed = tap_family::shop.defaultSpeed;
-    void update() override;
-};
+constexpr const char* kLogTap = "logTap";
+constexpr const char* kOpenDialog = "openDialog";
 
-Task pulseAndLog(GalleryController& gallery, GameObject& button) {
-    startButtonPulse(gallery, button, gallery.canTap, tap_family::shop, gallery.buttonAnimationSpeed);
-    gallery.game().log().info("Gallery: {} tapped", button.name());
-    return {};
-}
+ButtonRow logged(const char* button) { return {.button = button, .then = then::Handler{kLogTap}}; }
 
-Task openDialog(GalleryController& gallery, GameObject& button) {
-    pulseAndLog(gallery, button);
-    gallery.scene().findAny(gallery_button::kDialog)->getBehaviour<UiModal>()->open();
-    return {};
-}
-
-constexpr TapRow<GalleryController> kGalleryRows[] = {
-    {gallery_button::kPlay, pulseAndLog},       {gallery_button::kOptions, pulseAndLog},
-    {gallery_button::kLongCaption, pulseAndLog}, {gallery_button::kBack, pulseAndLog},
-    {gallery_button::kOpenDialog, openDialog},
-};
-
-void GalleryController::update() {
-    if (canTap) startTask(routeTap(*this, kGalleryRows));
+// The gallery's buttons log their taps; one opens the dialog, like every screen's tap table.
+void addGalleryTaps(Scene& scene) {
+    auto& taps = scene.create("GalleryController")
+                     .addBehaviour<TapScreen>(tap_family::shop,
+                                              std::vector<ButtonRow>{logged(gallery_button::kPlay),
+                                                                     logged(gallery_button::kOptions),
+                                                                     logged(gallery_button::kLongCaption),
+                                                                     logged(gallery_button::kBack),
+                                                                     {.button = gallery_button::kOpenDialog,
+                                                                      .then = then::Handler{kOpenDialog}}});
+    auto log = [&taps](GameObject& button) { taps.game().log().info("Gallery: {} tapped", button.name()); };
+    taps.handle(kLogTap, [log](int, GameObject& button) { log(button); });
+    taps.handle(kOpenDialog, [log, &taps](int, GameObject& button) {
+        log(button);
+        taps.scene().findAny(gallery_button::kDialog)->getBehaviour<UiModal>()->open();
+    });
 }
 
 std::vector<std::string> teamNames(Game& game, int count) {
@@ -148,7 +141,7 @@ void buildWidgetGallery(Scene& scene) {
     addTeamsColumn(canvas, teams);
     addSettingsColumn(canvas, teams);
     addDialog(canvas);
-    scene.create("GalleryController").addBehaviour<GalleryController>();
+    addGalleryTaps(scene);
 }
 
 }  // namespace tarvenia

@@ -163,7 +163,7 @@ TEST(ContinueButton, LaterTapsOfTheSameMatchRecordNothingMore) {
     m.finishAt(1, 1);
     m.s.tapObject("ContinueTournamentBtnLeague_4");
     m.s.seconds(kLongerThanAPulse);
-    ASSERT_TRUE(m.manager().canTap) << "the pulse is over";
+    ASSERT_TRUE(m.manager().object().getBehaviour<TapScreen>()->canTap()) << "the pulse is over";
     m.s.tapObject("ContinueTournamentBtnLeague_4");
     EXPECT_EQ(m.pref("torunamentLevel_League_4"), 3);
     EXPECT_EQ(m.interstitials(), 1);
@@ -190,12 +190,12 @@ TEST(ResultPanel, TapBesideTheButtonsDoesNothing) {
     m.finishAt(1, 0);
     m.s.tapObject("GameStatusBackground");
     m.s.frames(1);
-    EXPECT_TRUE(m.manager().canTap);
+    EXPECT_TRUE(m.manager().object().getBehaviour<TapScreen>()->canTap());
     EXPECT_EQ(m.taps(), 0);
     EXPECT_EQ(m.interstitials(), 0);
 
     m.s.tapObject("ContinueTournamentBtnLeague_3");
-    EXPECT_FALSE(m.manager().canTap);
+    EXPECT_FALSE(m.manager().object().getBehaviour<TapScreen>()->canTap());
     EXPECT_EQ(m.taps(), 1);
 }
 

@@ -172,7 +172,7 @@ TEST(ConfigScreen, ATeamArrowTappedAgainQuicklyCountsOnceItsPulseIsOver) {
     c.s.tapObject("p1-TBR");
     c.s.tapObject("p1-TBR");
     EXPECT_EQ(c.controller().p1TeamCounter, 1) << "a tap during the arrow's pulse is dropped";
-    ASSERT_TRUE(c.s.runUntil([&] { return c.controller().canTap; }, 1));
+    ASSERT_TRUE(c.s.runUntil([&] { return c.controller().object().getBehaviour<TapScreen>()->canTap(); }, 1));
     EXPECT_GT(c.s.object("p1Team").localScale().x, flagRest) << "the flag is still pulsing";
     c.s.tapObject("p1-TBR");
     EXPECT_EQ(c.controller().p1TeamCounter, 2);
@@ -421,9 +421,9 @@ TEST(ConfigScreen, ModeKeysStoredAsTextReadAsAFriendlyOfNoLeague) {
 
 TEST(ConfigScreen, TheMainPathIsTheStartButtonWhileItLeadsSomewhere) {
     Config c(friendly());
-    EXPECT_EQ(c.controller().mainPath(), std::optional<std::string>("Btn-Start"));
+    EXPECT_EQ(mainPathOf(c.s.scene()), std::optional<std::string>("Btn-Start"));
     Config nowhere(friendly(9));
-    EXPECT_EQ(nowhere.controller().mainPath(), std::nullopt);
+    EXPECT_EQ(mainPathOf(nowhere.s.scene()), std::nullopt);
 }
 
 }  // namespace

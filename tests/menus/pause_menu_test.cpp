@@ -303,7 +303,7 @@ TEST(PauseLeaving, EachVariantRoutesItsOwnButtons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.league);
         PauseMatch m(c.league);
-        std::vector<std::string> names = m.pause().tapButtonNames();
+        std::vector<std::string> names = m.pause().object().getBehaviour<TapScreen>()->tapButtonNames();
         EXPECT_NE(std::find(names.begin(), names.end(), c.routed), names.end());
         EXPECT_EQ(std::find(names.begin(), names.end(), c.notRouted), names.end());
     }

@@ -9,7 +9,9 @@
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
+#include "platform/behaviour.h"
 #include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_routing.h"
 #include "support/match_scenario.h"
 #include "support/scenario.h"
 
@@ -30,16 +32,13 @@ public:
     }
 };
 
-Task go(LobbyScreen& screen, GameObject&) {
-    ++screen.taps;
-    screen.game().loadScene("Next");
-    return {};
+void LobbyScreen::update() {
+    if (GameObject* button = tappedObject(scene(), TapForm::Release); button && button->name() == "Go") {
+        ++taps;
+        game().loadScene("Next");
+    }
 }
-
-constexpr TapRow<LobbyScreen> kLobbyRows[] = {{"Go", go}};
-
-void LobbyScreen::update() { startTask(routeTap(*this, kLobbyRows)); }
-std::vector<std::string> LobbyScreen::tapButtonNames() const { return rowNames(kLobbyRows); }
+std::vector<std::string> LobbyScreen::tapButtonNames() const { return {"Go"}; }
 
 void buildLobby(Scene& scene) {
     scene.camera().orthographic = true;
@@ -109,10 +108,10 @@ TEST(AutoPlayerOnScreens, LeavesAFinishedTournamentMatchByItsContinueButton) {
     m.s.addScene("TournamentLeague_2", [](Scene&) {});  // the bracket itself is not under test
     m.load(2);
     m.s.frames(1);
-    EXPECT_EQ(m.manager().mainPath(), std::nullopt);  // nothing moves on during play
+    EXPECT_EQ(mainPathOf(m.s.scene()), std::nullopt);  // nothing moves on during play
     m.quietComputer();
     m.finishAt(0, 3);
-    EXPECT_EQ(m.manager().mainPath(), "ContinueTournamentBtnLeague_2");
+    EXPECT_EQ(mainPathOf(m.s.scene()), "ContinueTournamentBtnLeague_2");
     m.s.seconds(3);
     EXPECT_EQ(m.s.scene().name(), "TournamentLeague_2");
     EXPECT_EQ(m.s.prefs().getInt("khsertlmatch_2", -1), 1);  // the lost match was left by its button

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviour.h"
 #include "platform/ui/screen_controller.h"
 #include "support/scenario.h"
 

@@ -2,12 +2,10 @@
 // What every tap-routing screen controller tells the rest of the game: the button names of its
 // tap table (so a test can check that each one stands in the scene) and the tap a player would
 // take now to move on (so the built-in player can drive any screen).
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/ui/tap_routing.h"
 #include "platform/scene.h"
 
 namespace tarvenia {
@@ -22,13 +20,6 @@ public:
 protected:
     ~ScreenController() = default;
 };
-
-template <class Controller, std::size_t N>
-std::vector<std::string> rowNames(const TapRow<Controller> (&rows)[N]) {
-    std::vector<std::string> names;
-    for (const TapRow<Controller>& row : rows) names.emplace_back(row.name);
-    return names;
-}
 
 // The screen controllers of the scene's active objects, in creation order.
 std::vector<const ScreenController*> screenControllers(const Scene& scene);

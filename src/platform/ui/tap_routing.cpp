@@ -10,15 +10,15 @@ constexpr double kProcessWideTapDelay = 1.0;
 
 // Grows the button to `factor` times its size and back, one phase after the other. Each phase
 // tests before it adds, so its last step lands exactly on its end value.
-Task pulseButton(GameObject& button, bool& canTap, ButtonPulseStyle style, float speed) {
+Task pulseButton(GameObject& button, bool& canTap, TapFamily family, float speed) {
     const Vec3 start = button.localScale();
-    const Vec3 target = start * style.factor;
+    const Vec3 target = start * family.pulseFactor;
     co_await glideScale(button, {start.x, start.y}, {target.x, target.y}, speed, GlideEnd::PastOne);
     // Something else may have changed the scale meanwhile; then the button is left as it is.
     if (button.localScale().x >= target.x)
         co_await glideScale(button, {target.x, target.y}, {start.x, start.y}, speed, GlideEnd::PastOne);
     // Taps come back when the pulse ends, even a cut-short one, or the screen would stay deaf.
-    if (style.gate == TapGate::PerObject) canTap = true;
+    if (!family.processWide()) canTap = true;
 }
 }  // namespace
 
@@ -49,11 +49,10 @@ Task reactiveTap(bool& canTap) {
     canTap = true;
 }
 
-void startButtonPulse(Behaviour& controller, GameObject& button, bool& canTap, const ButtonPulseStyle& style,
-                      float speed) {
+void startButtonPulse(Behaviour& owner, GameObject& button, bool& canTap, const TapFamily& family, float speed) {
     canTap = false;
-    if (style.gate == TapGate::ProcessWide) controller.startTask(reactiveTap(canTap));
-    controller.startTask(pulseButton(button, canTap, style, speed));
+    if (family.processWide()) owner.startTask(reactiveTap(canTap));
+    owner.startTask(pulseButton(button, canTap, family, speed));
 }
 
 }  // namespace tarvenia
