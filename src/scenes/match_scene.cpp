@@ -3,6 +3,7 @@
 #include "art/art_names.h"
 #include "i18n/game_multi_lang.h"
 #include "match/global_game_manager.h"
+#include "names/game_tags.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/match_scene_pause.h"
@@ -42,7 +43,7 @@ GlobalGameManager& addMatchController(Scene& scene) {
     // runs before every other object's load step.
     addLanguageHolder(scene);
     GameObject& controller = scene.create("GameController");
-    controller.setTag("GameController");
+    controller.setTag(tag::kGameController);
     controller.addAudioSource();
     auto& manager = controller.addBehaviour<GlobalGameManager>();
     addSounds(scene, manager);
@@ -52,10 +53,10 @@ GlobalGameManager& addMatchController(Scene& scene) {
 
 void addSideControllers(Scene& scene) {
     GameObject& playerAI = scene.create("PlayerAI");
-    playerAI.setTag("playerAI");
+    playerAI.setTag(tag::kPlayerAI);
     playerAI.addBehaviour<PlayerAI>();
     GameObject& opponentAI = scene.create("OpponentAI");
-    opponentAI.setTag("opponentAI");
+    opponentAI.setTag(tag::kOpponentAI);
     opponentAI.addBehaviour<OpponentAI>();
 }
 
