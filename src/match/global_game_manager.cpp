@@ -2,6 +2,7 @@
 
 #include "match/pref_keys.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 
 namespace tarvenia {
@@ -82,9 +83,9 @@ void GlobalGameManager::setUpMatch() {
         p2TimeBar->setLocalScale({1, 1, 1});
     }
     s.gameMode = storedGameMode(prefs);
-    playerAIController = scene().findWithTag("playerAI");
-    opponentAIController = scene().findWithTag("opponentAI");
-    ball = scene().findWithTag("ball");
+    playerAIController = scene().findWithTag(tag::kPlayerAI);
+    opponentAIController = scene().findWithTag(tag::kOpponentAI);
+    ball = scene().findWithTag(tag::kBall);
     ballStartingPosition = kBallStartingPosition;
     manageGameModes();
 }

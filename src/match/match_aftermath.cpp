@@ -17,16 +17,10 @@ namespace tarvenia {
 
 namespace {
 
-constexpr const char* kFirstSide = side::kPlayer;
-constexpr const char* kSecondHuman = side::kPlayer2;
-constexpr const char* kComputerSide = side::kOpponent;
-
 constexpr int kPlayersRound = 1;
 constexpr int kOpponentsRound = 2;
 
-// How long the pieces roll after a shot before the turn passes.
-constexpr float kShotSettleSeconds = 1.1f;
-constexpr float kPenaltyShotSettleSeconds = 2.0f;
+// The pause between the pieces settling after a shot and the turn passing.
 constexpr double kHandOverWait = 0.5;
 
 // The goal banner enters from the right, rests in the middle and leaves to the left.
@@ -63,10 +57,10 @@ void setTrailShown(GameObject* trail, bool shown) {
 
 // The side that conceded kicks off next; an unknown scorer counts nothing.
 void countGoal(MatchState& match, const std::string& scorer) {
-    if (scorer == kFirstSide) {
+    if (scorer == side::kPlayer) {
         ++match.playerGoals;
         match.round = kOpponentsRound;
-    } else if (scorer == kComputerSide) {
+    } else if (scorer == side::kOpponent) {
         ++match.opponentGoals;
         match.round = kPlayersRound;
     }
@@ -86,11 +80,11 @@ Task slideBanner(Game& game, GameObject* banner, float fromX, float toX) {
 // with no kick to take.
 void sendPenaltySidesToSpots(GlobalGameManager& manager, const MatchState& match) {
     if (SidePlacement* players = manager.playerPlacement()) {
-        players->glideOntoSpot(kFirstSide, match.playerDestination, kPenaltyGlideSpeed);
-        if (match.gameMode == kTwoPlayers) players->glideOntoSpot(kSecondHuman, match.AIDestination, kPenaltyGlideSpeed);
+        players->glideOntoSpot(side::kPlayer, match.playerDestination, kPenaltyGlideSpeed);
+        if (match.gameMode == kTwoPlayers) players->glideOntoSpot(side::kPlayer2, match.AIDestination, kPenaltyGlideSpeed);
     }
     if (SidePlacement* computer = manager.computerPlacement(); computer && match.gameMode != kTwoPlayers)
-        computer->glideOntoSpot(kComputerSide, match.AIDestination, kPenaltyGlideSpeed);
+        computer->glideOntoSpot(side::kOpponent, match.AIDestination, kPenaltyGlideSpeed);
 }
 
 // After a goal both sides glide back into formation, or onto the penalty spots. The computer
@@ -103,13 +97,13 @@ void sendTeamsBack(GlobalGameManager& manager, const MatchState& match) {
     Game& game = manager.game();
     SidePlacement* players = manager.playerPlacement();
     SidePlacement* computer = manager.computerPlacement();
-    if (players) players->glideIntoFormation(kFirstSide, game.prefs().getInt(keys::playerFormation), kFormationGlideSpeed);
+    if (players) players->glideIntoFormation(side::kPlayer, game.prefs().getInt(keys::playerFormation), kFormationGlideSpeed);
     if (match.gameMode == kTwoPlayers) {
         int formation = game.prefs().getInt(keys::player2Formation);
-        if (players) players->glideIntoFormation(kSecondHuman, formation, kFormationGlideSpeed);
+        if (players) players->glideIntoFormation(side::kPlayer2, formation, kFormationGlideSpeed);
     } else if (computer) {
         int formation = game.random().rangeInt(0, computer->formationCount());
-        computer->glideIntoFormation(kComputerSide, formation, kFormationGlideSpeed);
+        computer->glideIntoFormation(side::kOpponent, formation, kFormationGlideSpeed);
     }
 }
 
@@ -157,8 +151,8 @@ Task GlobalGameManager::postShoot(std::string shooter) {
     // would count one penalty kick twice.
     if (match.goalHappened) co_return;
 
-    if (shooter == kFirstSide) match.round = kOpponentsRound;
-    if (shooter == kSecondHuman || shooter == kComputerSide) match.round = kPlayersRound;
+    if (shooter == side::kPlayer) match.round = kOpponentsRound;
+    if (shooter == side::kPlayer2 || shooter == side::kOpponent) match.round = kPlayersRound;
 
     if (match.isPenaltyKick) {
         recordPenaltyKick(shooter, kKickMissed);

@@ -18,6 +18,11 @@ inline constexpr int kFirstLeague = 1;
 inline constexpr int kLastLeague = 5;
 inline constexpr bool isLeague(int league) { return league >= kFirstLeague && league <= kLastLeague; }
 
+// How long the pieces roll after a shot before the turn passes; the longer time while the stored
+// penalty flag is set.
+inline constexpr float kShotSettleSeconds = 1.1f;
+inline constexpr float kPenaltyShotSettleSeconds = 2.0f;
+
 struct MatchState {
     int gameMode = 0;  // 0 against the computer, 1 two players on one device
     bool isPenaltyKick = false;
@@ -33,7 +38,7 @@ struct MatchState {
     float gameTime = 0;
     float baseShootTime = 15;
     float maxDistance = 3;
-    float timeStepToAdvanceRound = 1.1f;
+    float timeStepToAdvanceRound = kShotSettleSeconds;
     int playerGoals = 0;
     int opponentGoals = 0;
     int playerGoalsExtra = 0;

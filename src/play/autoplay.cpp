@@ -6,6 +6,7 @@
 #include "match/match_state.h"
 #include "platform/ui/screen_controller.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 
 namespace tarvenia {
@@ -55,7 +56,7 @@ Vec2 AutoPlayer::screenPoint(const Scene& scene, Vec3 world) const {
 
 // Picks the unit best placed behind the ball and a line through the ball towards the goal.
 bool AutoPlayer::planShot(const Scene& scene, const std::string& side) {
-    const GameObject* ball = scene.findWithTag("ball");
+    const GameObject* ball = scene.findWithTag(tag::kBall);
     if (!ball) return false;
     Vec3 b = ball->position();
     Vec3 goal = kGoalCentres[side == tarvenia::side::kPlayer ? 0 : 1];

@@ -4,6 +4,7 @@
 
 #include "match/match_state.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/goal_keeper_controller.h"
@@ -44,7 +45,7 @@ Vec2 screenPoint(const Scene& scene, Vec3 world) {
     return s ? Vec2{s->x, s->y} : Vec2{};
 }
 
-const GameObject* ballOf(const Scene& scene) { return scene.findWithTag("ball"); }
+const GameObject* ballOf(const Scene& scene) { return scene.findWithTag(tag::kBall); }
 }  // namespace
 
 bool AutoKeeper::poll(InputState& state, const Scene& scene, Random& random) {

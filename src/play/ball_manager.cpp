@@ -7,6 +7,7 @@
 #include "match/match_events.h"
 #include "match/match_state.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -62,9 +63,9 @@ Vec2 borderPush(Vec3 p) {
 
 void BallManager::onLoad() {
     Scene& s = scene();
-    gameController = s.findWithTag("GameController");
-    playerGate = s.findWithTag("playerGoalTrigger");
-    opponentGate = s.findWithTag("opponentGoalTrigger");
+    gameController = s.findWithTag(tag::kGameController);
+    playerGate = s.findWithTag(tag::kPlayerGoalTrigger);
+    opponentGate = s.findWithTag(tag::kOpponentGoalTrigger);
 }
 
 void BallManager::update() {
@@ -104,7 +105,7 @@ void BallManager::lateUpdate() {
 }
 
 void BallManager::onContact(GameObject& other) {
-    if (other.tag() == "gatePost")
+    if (other.tag() == tag::kGatePost)
         playOn(object(), ballHitPost);
     else if (isUnitTag(other.tag()))
         startTask(spin());
@@ -127,15 +128,15 @@ Task BallManager::spin() {
 
 void BallManager::onTriggerEnter(GameObject& other) {
     const char* scorer = nullptr;
-    if (other.tag() == "opponentGoalTrigger") scorer = side::kPlayer;
-    if (other.tag() == "playerGoalTrigger") scorer = side::kOpponent;
+    if (other.tag() == tag::kOpponentGoalTrigger) scorer = side::kPlayer;
+    if (other.tag() == tag::kPlayerGoalTrigger) scorer = side::kOpponent;
     if (!scorer) return;
     game().log().debug("Ball entered {}: goal for {}", other.name(), scorer);
     if (MatchEvents* events = matchEventsOf(gameController)) events->managePostGoal(scorer, object());
 }
 
 void playerColliderManager::onContact(GameObject& other) {
-    if (other.tag() == "ball") playOn(object(), unitsBallHit);
+    if (other.tag() == tag::kBall) playOn(object(), unitsBallHit);
 }
 
 void OpponentUnitController::onLoad() { canShowSelectionCircle = true; }
@@ -147,7 +148,7 @@ void OpponentUnitController::update() {
 }
 
 void OpponentUnitController::onContact(GameObject& other) {
-    if (other.tag() == "ball") playOn(object(), unitsBallHit);
+    if (other.tag() == tag::kBall) playOn(object(), unitsBallHit);
 }
 
 }  // namespace tarvenia

@@ -9,6 +9,7 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "play/shot_strength.h"
@@ -24,9 +25,6 @@ constexpr float kPieceDepth = -0.5f;
 // The fan and the power circle sit just under the unit being pulled.
 constexpr float kFanLift = 0.03f;
 constexpr float kCircleLift = 0.05f;
-
-constexpr const char* kFirstSideTag = side::kPlayer;
-constexpr const char* kSecondHumanTag = side::kPlayer2;
 
 // Puts the pointer marker on the field under the pointer.
 void followPointer(mouseFollow& follow) {
@@ -75,14 +73,14 @@ void mouseFollow::update() { followPointer(*this); }
 
 void playerController::onLoad() {
     Scene& s = scene();
-    helperBegin = s.findWithTag("mouseHelperBegin");
-    helperEnd = s.findWithTag("mouseHelperEnd");
-    arrowPlane = s.findWithTag("helperArrow");
-    shootCircle = s.findWithTag("shootCircle");
-    aimPivot = s.findWithTag("aimPivot");
-    aimArrow = s.findWithTag("aimArrow");
-    aimArrowBody = s.findWithTag("aimArrowBody");
-    gameController = s.findWithTag("GameController");
+    helperBegin = s.findWithTag(tag::kMouseHelperBegin);
+    helperEnd = s.findWithTag(tag::kMouseHelperEnd);
+    arrowPlane = s.findWithTag(tag::kHelperArrow);
+    shootCircle = s.findWithTag(tag::kShootCircle);
+    aimPivot = s.findWithTag(tag::kAimPivot);
+    aimArrow = s.findWithTag(tag::kAimArrow);
+    aimArrowBody = s.findWithTag(tag::kAimArrowBody);
+    gameController = s.findWithTag(tag::kGameController);
     currentDistance = 0;
     pwr = 0.1f;
     shootDirectionVector = {};
@@ -99,7 +97,7 @@ void playerController::update() {
 bool playerController::sideOnTurn() const {
     const MatchState& state = game().state<MatchState>();
     const std::string& tag = object().tag();
-    return (state.playersTurn && tag == kFirstSideTag) || (state.opponentsTurn && tag == kSecondHumanTag);
+    return (state.playersTurn && tag == side::kPlayer) || (state.opponentsTurn && tag == side::kPlayer2);
 }
 
 void playerController::onPointerDown() { pressedOnTurn_ = sideOnTurn(); }
@@ -154,7 +152,7 @@ void playerController::updateAimVisuals() {
         if (aimPivot) aimArrow->setPosition(aimPivot->position());
         aimArrow->setLocalEuler({0, 0, turn});
         if (sideOnTurn()) {
-            const char* flagKey = object().tag() == kFirstSideTag ? keys::playerFlag : keys::player2Flag;
+            const char* flagKey = object().tag() == side::kPlayer ? keys::playerFlag : keys::player2Flag;
             aimArrow->setLocalScale(aimArrowScale(teamRatings(game(), flagKey).z));
         }
     }
@@ -170,8 +168,8 @@ void playerController::hideAimVisuals() {
 void playerController::onPointerUp() {
     MatchState& state = game().state<MatchState>();
     const std::string& tag = object().tag();
-    bool firstSide = tag == kFirstSideTag;
-    bool wrongSide = (state.playersTurn && tag == kSecondHumanTag) || (state.opponentsTurn && firstSide);
+    bool firstSide = tag == side::kPlayer;
+    bool wrongSide = (state.playersTurn && tag == side::kPlayer2) || (state.opponentsTurn && firstSide);
     // A release spends the pull: a later click that never drags must not fire the old one again.
     float pulled = std::exchange(currentDistance, 0.0f);
     // No shot, but the aim still goes: a pull held through the final whistle must not leave its

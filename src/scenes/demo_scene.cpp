@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/game_tags.h"
 #include "platform/behaviour.h"
 #include "platform/game.h"
 
@@ -72,7 +73,7 @@ void addDiscs(Scene& scene) {
                             Color::rgb(250, 250, 250)};
     for (int i = 0; i < 4; ++i) {
         GameObject& disc = scene.create("DemoDisc-" + std::to_string(i + 1));
-        disc.setTag("demoDisc");
+        disc.setTag(tag::kDemoDisc);
         disc.setLocalPosition({-6.0f + 4.0f * i, (i % 2 ? 2.0f : -2.0f), -0.5f});
         disc.setLocalScale({kDiscDiameter, kDiscDiameter, kDiscDiameter});
         disc.addRenderer({Renderer::Shape::Disc, "", colors[i]});

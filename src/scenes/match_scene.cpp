@@ -4,10 +4,11 @@
 #include "i18n/game_multi_lang.h"
 #include "match/global_game_manager.h"
 #include "names/game_names.h"
-#include "scenes/screen_prefabs.h"
+#include "names/game_tags.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/match_scene_pause.h"
+#include "scenes/screen_prefabs.h"
 #include "teams/opponent_ai.h"
 #include "teams/player_ai.h"
 #include "teams/teams_manager.h"
@@ -43,7 +44,7 @@ GlobalGameManager& addMatchController(Scene& scene) {
     // runs before every other object's load step.
     addLanguageHolder(scene);
     GameObject& controller = scene.create("GameController");
-    controller.setTag("GameController");
+    controller.setTag(tag::kGameController);
     TapScreen& taps = addTapScreen(controller, tap_family::matchFlow, resultPanelRows());
     taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep};
     auto& manager = controller.addBehaviour<GlobalGameManager>();
@@ -54,10 +55,10 @@ GlobalGameManager& addMatchController(Scene& scene) {
 
 void addSideControllers(Scene& scene) {
     GameObject& playerAI = scene.create("PlayerAI");
-    playerAI.setTag("playerAI");
+    playerAI.setTag(tag::kPlayerAI);
     playerAI.addBehaviour<PlayerAI>();
     GameObject& opponentAI = scene.create("OpponentAI");
-    opponentAI.setTag("opponentAI");
+    opponentAI.setTag(tag::kOpponentAI);
     opponentAI.addBehaviour<OpponentAI>();
 }
 

@@ -1,5 +1,6 @@
 #include "art/art_names.h"
 #include "match/soccer_field_bg_controller.h"
+#include "names/game_tags.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/piece_prefabs.h"
 
@@ -27,10 +28,10 @@ void addField(Scene& scene, const LeagueLook& look) {
     addEndWalls(scene, "WallsLeft", -1);
     addEndWalls(scene, "WallsRight", 1);
 
-    addGoal(scene, {-1, "PlayerGoalTrigger", "playerGoalTrigger"});
-    addGoal(scene, {1, "OpponentGoalTrigger", "opponentGoalTrigger"});
+    addGoal(scene, {-1, "PlayerGoalTrigger", tag::kPlayerGoalTrigger});
+    addGoal(scene, {1, "OpponentGoalTrigger", tag::kOpponentGoalTrigger});
     GameObject& basket = scene.create("PlayerBasketCenter");
-    basket.setTag("PlayerBasketCenter");
+    basket.setTag(tag::kPlayerBasketCenter);
     basket.setLocalPosition({kBasketCentreX, (kMouthTop + kMouthBottom) / 2, kPieceZ});
 }
 

@@ -1,6 +1,7 @@
 #include "art/art_names.h"
 #include "match/global_game_manager.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "play/player_controller.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/piece_prefabs.h"
@@ -53,27 +54,27 @@ void addBall(Scene& scene, GlobalGameManager& manager) {
 void addAimMarkers(Scene& scene) {
     addCentredFan(scene.game().pictures());
     GameObject& begin = scene.create("MouseHelperBegin");
-    begin.setTag("mouseHelperBegin");
+    begin.setTag(tag::kMouseHelperBegin);
     begin.addBehaviour<mouseFollow>();
     GameObject& end = scene.create("MouseHelperEnd");
-    end.setTag("mouseHelperEnd");
+    end.setTag(tag::kMouseHelperEnd);
 
     // The aim pieces live in a frame mirrored in y: there the orientation the controller gives
     // them turns their art towards the pull (fan) and, with the arrow's negative scale, the shot.
     GameObject& space = scene.create("AimSpace");
     space.setLocalScale({1, -1, 1});
     GameObject& fan = addQuad(scene, "HelperArrow", {0, 0, 0}, {1, 1}, kCentredFan, Color{}, &space);
-    fan.setTag("helperArrow");
+    fan.setTag(tag::kHelperArrow);
     fan.renderer()->visible = false;
     GameObject& pivot = scene.create("AimPivot", &fan);
-    pivot.setTag("aimPivot");
+    pivot.setTag(tag::kAimPivot);
     GameObject& circle = addQuad(scene, "ShootCircle", {0, 0, 0}, {0.35f, 0.35f}, art::kPowerCircle, Color{}, &space);
-    circle.setTag("shootCircle");
+    circle.setTag(tag::kShootCircle);
     circle.renderer()->visible = false;
     GameObject& arrow = scene.create("AimArrow", &space);
-    arrow.setTag("aimArrow");
+    arrow.setTag(tag::kAimArrow);
     GameObject& body = addQuad(scene, "AimArrowBody", {0.5f, 0, -0.02f}, {1, 0.45f}, art::kAimArrow, Color{}, &arrow);
-    body.setTag("aimArrowBody");
+    body.setTag(tag::kAimArrowBody);
     body.renderer()->visible = false;
 }
 

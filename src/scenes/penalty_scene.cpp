@@ -8,6 +8,7 @@
 #include "match/global_game_manager.h"
 #include "menus/pause_menu.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "scenes/match_scene.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/match_scene_pause.h"
@@ -48,15 +49,15 @@ void addKickersAndKeepers(Scene& scene, GlobalGameManager& manager) {
 
 void addCameraAndHint(Scene& scene) {
     GameObject& camera = scene.create("Main Camera");
-    camera.setTag("MainCamera");
+    camera.setTag(tag::kMainCamera);
     camera.setLocalPosition(scene.camera().position);
     GameObject& arrow = addQuad(scene, "PenaltyHelperArrow", kHelperArrowAt, kHelperArrowSize, art::kPenaltyHelperArrow);
-    arrow.setTag("PenaltyHelperArrow");
+    arrow.setTag(tag::kPenaltyHelperArrow);
 }
 
 void addShootout(Scene& scene, GlobalGameManager& manager, const PenaltyField& field) {
     GameObject& owner = scene.create("PenaltyController");
-    owner.setTag("PenaltyController");
+    owner.setTag(tag::kPenaltyController);
     auto& shootout = owner.addBehaviour<PenaltyController>();
     shootout.resultMat = {art::kPenaltyLightEmpty, art::kPenaltyLightScored, art::kPenaltyLightMissed};
     shootout.playerGoalTrigger = field.playerGoalTrigger;

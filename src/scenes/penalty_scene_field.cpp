@@ -1,4 +1,5 @@
 #include "art/art_names.h"
+#include "names/game_tags.h"
 #include "platform/physics.h"
 #include "scenes/penalty_scene_parts.h"
 #include "scenes/piece_prefabs.h"
@@ -33,10 +34,10 @@ PenaltyField addPenaltyField(Scene& scene, const LeagueLook& look) {
     addEndWalls(scene, "WallsRight", 1);
 
     PenaltyField field{};
-    field.opponentGoalTrigger = &addGoal(scene, {1, "OpponentGoalTrigger", "opponentGoalTrigger"});
-    field.playerGoalTrigger = &addGoalTrigger(scene, {1, "PlayerGoalTrigger", "playerGoalTrigger"});
+    field.opponentGoalTrigger = &addGoal(scene, {1, "OpponentGoalTrigger", tag::kOpponentGoalTrigger});
+    field.playerGoalTrigger = &addGoalTrigger(scene, {1, "PlayerGoalTrigger", tag::kPlayerGoalTrigger});
     GameObject& basket = scene.create("PlayerBasketCenter");
-    basket.setTag("PlayerBasketCenter");
+    basket.setTag(tag::kPlayerBasketCenter);
     basket.setLocalPosition({kBasketCentreX, (kMouthTop + kMouthBottom) / 2, kPieceZ});
     return field;
 }

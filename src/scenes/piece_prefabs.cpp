@@ -4,6 +4,7 @@
 
 #include "art/art_names.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "play/ball_manager.h"
 #include "play/player_controller.h"
 #include "scenes/match_scene_parts.h"
@@ -64,7 +65,7 @@ void attachUnitControllers(Scene& scene, GameObject& unit, GameObject& ring) {
 
 void addPost(Scene& scene, const std::string& name, Vec2 at) {
     GameObject& post = scene.create(name);
-    post.setTag("gatePost");
+    post.setTag(tag::kGatePost);
     post.setLocalPosition({at.x, at.y, kPieceZ});
     post.setLocalScale({kPostRadius * 2, kPostRadius * 2, kPostRadius * 2});
     post.addRenderer({Renderer::Shape::Disc, "", Color::rgb(235, 235, 240)});
@@ -107,7 +108,7 @@ GameObject& addUnit(Scene& scene, const std::string& name, const std::string& ta
 
 BallPiece addBall(Scene& scene, Vec3 at) {
     GameObject& ball = scene.create("Ball");
-    ball.setTag("ball");
+    ball.setTag(tag::kBall);
     ball.setLocalPosition(at);
     ball.setLocalScale({kBallSize, kBallSize, kBallSize});
     ball.addRenderer({Renderer::Shape::Sphere, art::kBall, Color{}});

@@ -6,6 +6,7 @@
 
 #include "match/match_state.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/glide.h"
 #include "platform/scene.h"
@@ -14,8 +15,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr const char* kHelperArrowTag = "PenaltyHelperArrow";
-constexpr const char* kMainCameraTag = "MainCamera";
 constexpr float kGoalLineX = 13;  // the keeper's spot's x
 constexpr Vec3 kKeeperSpot{kGoalLineX, -1, -0.5f};
 constexpr float kSweepReach = 4;  // the automatic keeper crosses y = 0 by up to this much
@@ -41,8 +40,8 @@ Vec2 pointerNow(const InputState& input) {
 }  // namespace
 
 void GoalKeeperController::onLoad() {
-    penaltyHelperArrow = scene().findWithTag(kHelperArrowTag);
-    if (scene().findWithTag(kMainCameraTag)) cam = &scene().camera();
+    penaltyHelperArrow = scene().findWithTag(tag::kPenaltyHelperArrow);
+    if (scene().findWithTag(tag::kMainCamera)) cam = &scene().camera();
     if (!game().state<MatchState>().isPenaltyKick) {
         switchedOff_ = true;
         return;

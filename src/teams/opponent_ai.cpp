@@ -8,6 +8,7 @@
 #include "match/pref_keys.h"
 #include "match/team_pictures.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/numbered_unit.h"
@@ -17,11 +18,7 @@ namespace tarvenia {
 
 namespace {
 
-constexpr const char* kComputerSideTag = side::kOpponent;
 constexpr const char* kComputerUnitName = "Opponent-Player-";
-constexpr const char* kGameControllerTag = "GameController";
-constexpr const char* kBallTag = "ball";
-constexpr const char* kAttackedGoalCentreTag = "PlayerBasketCenter";
 constexpr float kLoadSpeed = 1;
 // The computer defends the +x goal: its spots are the formation table mirrored in x.
 constexpr float kMirroredX = -1;
@@ -30,9 +27,9 @@ constexpr float kMirroredX = -1;
 
 void OpponentAI::onLoad() {
     Game& g = game();
-    gameController = scene().findWithTag(kGameControllerTag);
-    target = scene().findWithTag(kBallTag);
-    PlayerBasketCenter = scene().findWithTag(kAttackedGoalCentreTag);
+    gameController = scene().findWithTag(tag::kGameController);
+    target = scene().findWithTag(tag::kBall);
+    PlayerBasketCenter = scene().findWithTag(tag::kPlayerBasketCenter);
     availableFlags = g.state<GlobalConfigData>().availableTeams;
     g.state<MatchState>().opponentCanShoot = true;
     opponentFormation = g.prefs().has(keys::opponentFormation) ? g.prefs().getInt(keys::opponentFormation) : 0;
@@ -40,7 +37,7 @@ void OpponentAI::onLoad() {
 
 void OpponentAI::onStart() {
     Game& g = game();
-    myTeam = scene().findAllWithTag(kComputerSideTag);
+    myTeam = scene().findAllWithTag(side::kOpponent);
     int teamId = g.prefs().getInt(keys::opponentFlag, keys::defaultOpponentFlagForPlacement);
     std::string badge = teamBadge(g, availableFlags, teamId, keys::defaultOpponentFlagForPlacement);
     for (std::size_t i = 0; i < myTeam.size(); ++i) {

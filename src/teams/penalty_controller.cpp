@@ -4,6 +4,7 @@
 
 #include "match/match_state.h"
 #include "names/game_names.h"
+#include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 
@@ -11,7 +12,6 @@ namespace tarvenia {
 
 namespace {
 constexpr double kEndAfterLastKick = 0.2;
-constexpr const char* kGameControllerTag = "GameController";
 
 void paint(GameObject* light, const std::string& picture) {
     if (light && light->renderer()) light->renderer()->picture = picture;
@@ -28,7 +28,7 @@ void paintKicks(const std::vector<int>& kicks, const std::vector<GameObject*>& l
 PenaltyState& PenaltyController::state() const { return game().state<PenaltyState>(); }
 
 void PenaltyController::onLoad() {
-    if (!gameController) gameController = scene().findWithTag(kGameControllerTag);
+    if (!gameController) gameController = scene().findWithTag(tag::kGameController);
     PenaltyState& s = state();
     s.penaltyRound = 1;
     game().log().info("Penalty Round: {}", s.penaltyRound);

@@ -20,8 +20,6 @@ namespace tarvenia {
 
 namespace {
 
-constexpr const char* kFirstSideTag = side::kPlayer;
-constexpr const char* kSecondSideTag = side::kPlayer2;
 constexpr const char* kFirstSideUnitName = "PlayerUnit-";
 constexpr const char* kSecondSideUnitName = "Player2Unit-";
 constexpr int kTwoPlayerMode = 1;
@@ -59,14 +57,14 @@ void PlayerAI::onStart() {
 
     playerFormation = g.prefs().getInt(keys::playerFormation, 0);
     playerFlag = g.prefs().getInt(keys::playerFlag, keys::defaultPlayerFlag);
-    playerTeam = scene().findAllWithTag(kFirstSideTag);
+    playerTeam = scene().findAllWithTag(side::kPlayer);
     labelTeam(playerTeam, kFirstSideUnitName, teamBadge(g, availableFlags, playerFlag, keys::defaultPlayerFlag));
 
     bool twoPlayers = match.gameMode == kTwoPlayerMode;
     if (twoPlayers) {
         player2Formation = g.prefs().getInt(keys::player2Formation, 0);
         player2Flag = g.prefs().getInt(keys::player2Flag, keys::defaultPlayer2FlagForPlacement);
-        player2Team = scene().findAllWithTag(kSecondSideTag);
+        player2Team = scene().findAllWithTag(side::kPlayer2);
         labelTeam(player2Team, kSecondSideUnitName,
                   teamBadge(g, availableFlags, player2Flag, keys::defaultPlayer2FlagForPlacement));
     }
