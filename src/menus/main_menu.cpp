@@ -10,7 +10,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr double kStartUpTapDelay = 1.0;
 constexpr bool kNotUnderAgeOfConsent = false;
 
 void showNumber(GameObject* label, int value) {
@@ -55,13 +54,10 @@ void MenuController::showCounters() {
     showNumber(playerMoney, prefs.getInt(keys::playerMoney, 0));
 }
 
-void MenuController::onStart() { startTask(startUp()); }
-
-Task MenuController::startUp() {
+// The tap screen's start gate holds taps back for the first second; the banner follows it.
+void MenuController::onStart() {
     game().consent().requestInfoUpdate(kNotUnderAgeOfConsent, whileOnScreen(&MenuController::OnConsentInfoUpdated));
     game().ads().initialize();
-    if (taps_) co_await taps_->startGate(kStartUpTapDelay);
-    game().ads().showBanner(BannerPosition::Bottom);
 }
 
 std::function<void(ConsentError)> MenuController::whileOnScreen(void (MenuController::*handler)(const ConsentError&)) {

@@ -106,7 +106,6 @@ public:
 
 private:
     void takeTapScreen();
-    Task startUp();
     Task loadFormNextFrame();
     void showCounters();
     // Wraps a consent callback so that it does nothing once the menu is gone.

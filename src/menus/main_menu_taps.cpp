@@ -21,6 +21,8 @@ constexpr double kModePanelWait = 0.3;
 constexpr const char* kShowModePanel = "showModePanel";
 constexpr const char* kHideModePanel = "hideModePanel";
 constexpr const char* kShowLeague = "showMenuGame";
+constexpr const char* kShowBanner = "showBanner";
+constexpr double kStartGate = 1.0;  // taps are shut for the first second, then the banner shows
 
 using namespace menu_button;
 
@@ -79,6 +81,9 @@ void MenuController::takeTapScreen() {
     taps_->handle(kShowModePanel, [this](int league, GameObject&) { showModePanel(league, true); });
     taps_->handle(kHideModePanel, [this](int league, GameObject&) { showModePanel(league, false); });
     taps_->handle(kShowLeague, [this](int league, GameObject&) { showMenuGame(league); });
+    taps_->handle(kShowBanner, [this](int, GameObject&) { game().ads().showBanner(BannerPosition::Bottom); });
+    taps_->startGateSeconds = kStartGate;
+    taps_->afterStartGate = then::Handler{kShowBanner};
     taps_->setMainPath({menu_button::kAgainstComputer[0], kFriendly[0], kTab[0]});
 }
 

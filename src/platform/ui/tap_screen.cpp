@@ -39,6 +39,7 @@ Task TapScreen::startGate(double seconds) {
     canTap() = false;
     co_await waitSeconds(seconds);
     canTap() = true;
+    finish(afterStartGate, nullptr);
 }
 
 void TapScreen::playSfx(const SoundClip* clip) { tarvenia::playSfx(object(), clip); }
@@ -59,6 +60,7 @@ void TapScreen::onLoad() {
 
 // Ungated rows answer their own button's press and release, as a widget does.
 void TapScreen::onStart() {
+    if (startGateSeconds > 0) startTask(startGate(startGateSeconds));
     for (const ButtonRow& row : rows_) {
         if (!row.ungated) continue;
         if (GameObject* button = scene().findAny(row.button))

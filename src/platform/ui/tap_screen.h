@@ -84,6 +84,9 @@ public:
     const SoundClip* tapSfx = nullptr;
     FinalAction backKey = then::Nothing{};  // what the back key (Escape) going down does
     LoadSettings loadSettings{};
+    // Taps are shut for this long after the screen starts, then `afterStartGate` runs.
+    double startGateSeconds = 0;
+    FinalAction afterStartGate = then::Nothing{};
     std::map<std::string, std::string> pages{};  // page setting -> address; empty: no such page
     UiToast* toast = nullptr;                    // where a page that cannot open is explained
 
@@ -95,7 +98,7 @@ public:
 
     // The screen's tap gate: its own, or its family's process-wide one.
     bool& canTap() const;
-    // Closes the gate for `seconds` of game time, then opens it.
+    // Closes the gate for `seconds` of game time, then opens it and runs `afterStartGate`.
     Task startGate(double seconds);
     void playSfx(const SoundClip* clip);
     void animateButton(GameObject& button);

@@ -301,13 +301,17 @@ TEST_F(TapScreenRowsTest, QuitRowEndsTheGame) {
     EXPECT_TRUE(run.game().quitRequested());
 }
 
-TEST_F(TapScreenRowsTest, StartGateShutsTapsForItsSecondsOfGameTime) {
+TEST_F(TapScreenRowsTest, StartGateShutsTapsForItsSecondsOfGameTimeThenRunsItsStep) {
+    screen().afterStartGate = then::Handler{"back"};
     screen().startTask(screen().startGate(0.5));  // a second of frames at the time scale 0.5
-    run.frames(58);
-    run.tapScreen(pointOf("Leave"));
+    run.frames(57);
+    run.tapScreen(pointOf("Leave"));  // frames 58 and 59
     EXPECT_TRUE(run.ads().calls.empty());
-    run.frames(2);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_FALSE(screen().canTap());
+    run.frames(1);
     EXPECT_TRUE(screen().canTap());
+    EXPECT_EQ(steps, std::vector<std::string>{"back on Screen"});
 }
 
 }  // namespace
