@@ -77,8 +77,11 @@ void TapScreen::update() {
 void TapScreen::routeTap() {
     GameObject* button = tappedObject(scene(), family_.form);
     if (!button) return;
-    for (const ButtonRow& row : rows_)
-        if (!row.ungated && row.button == button->name()) return void(startTask(runRow(row, *button)));
+    for (const ButtonRow& row : rows_) {
+        if (row.ungated || row.button != button->name()) continue;
+        startTask(runRow(row, *button));
+        return;
+    }
 }
 
 Task TapScreen::runRow(const ButtonRow& row, GameObject& button) {

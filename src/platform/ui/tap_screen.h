@@ -105,8 +105,6 @@ public:
     // Asks for `sceneName`; once the game takes the request the screen offers nothing more.
     void leaveFor(const std::string& sceneName);
     bool leaving() const { return leaving_; }
-    // Runs a final action now; `button` is the tapped one, or null for the back key.
-    void finish(const FinalAction& action, GameObject* button);
 
     void onLoad() override;
     void onStart() override;
@@ -120,6 +118,8 @@ public:
 
 private:
     void routeTap();
+    // Runs a final action now; `button` is the tapped one, or null for the back key and the gate.
+    void finish(const FinalAction& action, GameObject* button);
     Task runRow(const ButtonRow& row, GameObject& button);
     void callHandler(const then::Handler& step, GameObject* button);
     void openPage(const std::string& setting);
