@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/sdl_label_fonts.h"
+
 namespace tarvenia {
 
 namespace {

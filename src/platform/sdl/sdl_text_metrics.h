@@ -11,7 +11,7 @@
 #include <spdlog/logger.h>
 
 #include "platform/sdl/sdl_font_files.h"
-#include "platform/sdl/sdl_label_fonts.h"
+#include "platform/sdl/sdl_rich_text.h"
 #include "platform/text_metrics.h"
 
 namespace tarvenia {
