@@ -23,6 +23,7 @@
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
 #include "play/autoplay.h"
@@ -146,6 +147,7 @@ int runGame(const Options& options) {
     services.push = std::make_unique<DesktopPush>(*log);
     services.shell = std::make_unique<DesktopShell>(*log);
     services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
+    services.textMetrics = SdlTextMetrics::open(findFontFiles(defaultFontFolders()), *log);
     services.clock = std::make_unique<SystemClock>();
     services.http = std::make_unique<CurlHttp>(*log);
     DesktopAds* desktopAds = nullptr;

@@ -46,6 +46,7 @@ void Game::fillMissingServices() {
     if (!services_.push) services_.push = std::make_unique<NullPush>(log);
     if (!services_.shell) services_.shell = std::make_unique<NullShell>(log);
     if (!services_.textResources) services_.textResources = std::make_unique<NullTextResources>(log);
+    if (!services_.textMetrics) services_.textMetrics = std::make_unique<EstimatedTextMetrics>(log);
     if (!services_.http) services_.http = std::make_unique<NullHttp>(log);
     // Without a clock of its own the game reads the device's: there is no sensible "no time".
     if (!services_.clock) services_.clock = std::make_unique<SystemClock>();

@@ -23,6 +23,7 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/text_metrics.h"
 #include "platform/text_resources.h"
 
 namespace tarvenia {
@@ -56,6 +57,7 @@ struct GameServices {
     std::unique_ptr<Push> push;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<TextResources> textResources;
+    std::unique_ptr<TextMetrics> textMetrics;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Http> http;
     std::unique_ptr<Display> display;  // empty when headless
@@ -102,6 +104,7 @@ public:
     Push& push() { return *services_.push; }
     Shell& shell() { return *services_.shell; }
     TextResources& textResources() { return *services_.textResources; }
+    TextMetrics& textMetrics() { return *services_.textMetrics; }
     const Clock& clock() const { return *services_.clock; }
     Http& http() { return *services_.http; }
     Display* display() { return services_.display.get(); }

@@ -42,10 +42,14 @@ TEST(NullServicesTest, AGameWithNoServicesRunsAndEveryCallAnswersNothing) {
     ASSERT_TRUE(reply.ready());
     EXPECT_EQ(reply.value().resultClass(), HttpResultClass::ConnectionError);
     EXPECT_GT(game.clock().utcSeconds(), 0);
+    // Without a font, text is measured by an average advance: half a line height a letter.
+    EXPECT_FLOAT_EQ(game.textMetrics().measure("Goal", 20, false).x, 40);
+    EXPECT_FLOAT_EQ(game.textMetrics().measure("<b>Goal</b>\nKick-off", 20, false).y, 40);
 
     const std::string text = logText.str();
     EXPECT_EQ(occurrences(text, "play whistle"), 1) << text;
     EXPECT_EQ(occurrences(text, "read the player's input"), 1) << text;
+    EXPECT_EQ(occurrences(text, "captions are fitted to their boxes by estimate"), 1) << text;
     for (const char* service : {"advertising", "consent", "push notification", "shell", "text resource", "HTTP"})
         EXPECT_NE(text.find(std::string("No ") + service + " service"), std::string::npos) << service;
 }

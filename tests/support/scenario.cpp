@@ -11,6 +11,7 @@
 
 #include "platform/box2d/box2d_physics.h"
 #include "platform/curl/curl_http.h"
+#include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
 #include "play/autoplay.h"
@@ -99,6 +100,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     shell_ = shell.get();
     services.shell = std::move(shell);
     services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
+    services.textMetrics = SdlTextMetrics::open(findFontFiles(defaultFontFolders()), *log);
     auto clock = std::make_unique<ManualClock>();
     clock_ = clock.get();
     services.clock = std::move(clock);

@@ -8,13 +8,13 @@
 #include <fmt/format.h>
 
 #include "platform/sdl/sdl_font_files.h"
+#include "platform/sdl/sdl_label_fonts.h"
 #include "platform/sdl/sdl_rich_text.h"
 #include "platform/sdl/sdl_scene_geometry.h"
 
 namespace tarvenia {
 
 namespace {
-constexpr int kReferencePoints = 64;
 constexpr int kMaxLinePixels = 256;
 constexpr std::int64_t kIdleFramesBeforeFree = 120;
 
@@ -87,13 +87,6 @@ SurfacePtr composeBlock(std::vector<LineImage>& lines, Text::Align align, int wi
     }
     return block;
 }
-
-TTF_Font* openFont(const std::filesystem::path& path, spdlog::logger& log) {
-    if (path.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), kReferencePoints);
-    if (!font) log.warn("The font {} could not be opened: {}", path.string(), TTF_GetError());
-    return font;
-}
 }  // namespace
 
 TextRenderer::TextRenderer(TextureAtlas& atlas, spdlog::logger& log) : atlas_(atlas), log_(log) {
@@ -102,13 +95,13 @@ TextRenderer::TextRenderer(TextureAtlas& atlas, spdlog::logger& log) : atlas_(at
         return;
     }
     FontFiles files = findFontFiles(defaultFontFolders());
-    fonts_.regular = openFont(files.regular, log_);
+    fonts_.regular = openReferenceLabelFont(files.regular, log_);
     if (!fonts_.regular) {
         log_.warn("DejaVu Sans was not found; labels are not drawn");
         return;
     }
-    fonts_.bold = openFont(files.bold, log_);
-    fonts_.pointsPerLinePixel = float(kReferencePoints) / float(std::max(1, TTF_FontLineSkip(fonts_.regular)));
+    fonts_.bold = openReferenceLabelFont(files.bold, log_);
+    fonts_.pointsPerLinePixel = labelPointsPerLinePixel(fonts_.regular);
 }
 
 TextRenderer::~TextRenderer() {
@@ -135,13 +128,11 @@ const RenderedText* TextRenderer::render(const Text& text, int linePixels) {
 }
 
 TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) {
-    bool boldFace = style.bold && bold;
-    TTF_Font* font = boldFace ? bold : regular;
-    int& currentPoints = boldFace ? boldPoints_ : regularPoints_;
-    int points = std::max(1, int(std::lround(linePixels * style.scale * pointsPerLinePixel)));
-    if (points != currentPoints && TTF_SetFontSize(font, points) == 0) currentPoints = points;
-    int fontStyle = (style.italic ? TTF_STYLE_ITALIC : 0) | (style.bold && !bold ? TTF_STYLE_BOLD : 0);
-    if (TTF_GetFontStyle(font) != fontStyle) TTF_SetFontStyle(font, fontStyle);
+    FontChoice choice = chooseLabelFont(style, linePixels, pointsPerLinePixel, bold != nullptr);
+    TTF_Font* font = choice.boldFace ? bold : regular;
+    unsigned& currentDpi = choice.boldFace ? boldDpi_ : regularDpi_;
+    if (choice.dpi != currentDpi && resizeLabelFont(font, choice.dpi)) currentDpi = choice.dpi;
+    if (TTF_GetFontStyle(font) != choice.ttfStyle) TTF_SetFontStyle(font, choice.ttfStyle);
     return font;
 }
 

@@ -33,8 +33,8 @@ public:
 
 private:
     // SDL_ttf drops a face's glyph cache on every size change, so sizes are only set when new.
-    int regularPoints_ = 0;
-    int boldPoints_ = 0;
+    unsigned regularDpi_ = 0;
+    unsigned boldDpi_ = 0;
 };
 
 class TextRenderer {

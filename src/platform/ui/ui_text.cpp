@@ -7,26 +7,8 @@
 namespace tarvenia {
 
 namespace {
-// A character of DejaVu Sans, in multiples of the line height: English text averages about 0.41
-// in the regular face; these leave room for capitals and wide letters.
-constexpr float kRegularCharWidth = 0.5f;
-constexpr float kBoldCharWidth = 0.56f;
 // A caption keeps this much of its box free at each side.
 constexpr float kTextPadding = 0.08f;
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Characters of one line without its rich-text tags.
-int visibleCharacters(std::string_view line) {
-    int count = 0;
-    bool inTag = false;
-    for (char c : line) {
-        if (c == '<') inTag = true;
-        if (!inTag && !isContinuationByte(c)) ++count;
-        if (c == '>') inTag = false;
-    }
-    return count;
-}
 
 std::string styled(const std::string& text, bool bold) { return bold && !text.empty() ? "<b>" + text + "</b>" : text; }
 }  // namespace
@@ -48,19 +30,8 @@ std::string resolveCaption(Game& game, const UiCaption& caption) {
     return caption.key.empty() ? caption.literal : lookUpText(game, caption.key);
 }
 
-Vec2 estimateTextSize(std::string_view text, float lineHeight, bool bold) {
-    int lines = 0, widest = 0;
-    for (size_t start = 0; start <= text.size(); ++lines) {
-        size_t end = std::min(text.find('\n', start), text.size());
-        widest = std::max(widest, visibleCharacters(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    float charWidth = bold ? kBoldCharWidth : kRegularCharWidth;
-    return {float(widest) * charWidth * lineHeight, float(lines) * lineHeight};
-}
-
-float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box, bool bold) {
-    Vec2 needed = estimateTextSize(text, lineHeight, bold);
+float fittedLineHeight(TextMetrics& metrics, std::string_view text, float lineHeight, Vec2 box, bool bold) {
+    Vec2 needed = metrics.measure(text, lineHeight, bold);
     float room = box.x * (1 - 2 * kTextPadding);
     float factor = 1;
     if (needed.x > room && needed.x > 0) factor = room / needed.x;
@@ -78,7 +49,7 @@ void TextTranslator::onLoad() {
 void TextTranslator::setText(const std::string& text) {
     Text& shown = *object().text();
     shown.text = styled(text, bold_);
-    shown.size = fittedLineHeight(text, lineHeight_, box_, bold_) * worldPerUnit_;
+    shown.size = fittedLineHeight(game().textMetrics(), text, lineHeight_, box_, bold_) * worldPerUnit_;
 }
 
 void translateText(GameObject& label, const std::string& key, Vec2 box, bool bold) {

@@ -7,6 +7,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
+#include "platform/text_metrics.h"
 #include "platform/ui/ui_layout.h"
 
 namespace tarvenia {
@@ -34,11 +35,9 @@ struct UiCaption {
 };
 std::string resolveCaption(Game& game, const UiCaption& caption);
 
-// Estimated size of `text` set in DejaVu Sans with lines `lineHeight` high; rich-text tags take
-// no room. There is no font in headless runs, so the width comes from an average advance.
-Vec2 estimateTextSize(std::string_view text, float lineHeight, bool bold);
-// The line height at which `text` fits `box`, never above `lineHeight`.
-float fittedLineHeight(std::string_view text, float lineHeight, Vec2 box, bool bold);
+// The line height at which `text`, as `metrics` measures it, fits `box` (less a padding at
+// each side of its width), never above `lineHeight`.
+float fittedLineHeight(TextMetrics& metrics, std::string_view text, float lineHeight, Vec2 box, bool bold);
 
 struct UiTextStyle {
     float pixelHeight = 28;  // line height before any shrinking
@@ -56,7 +55,8 @@ public:
     // pixel), or world units on a scene's own objects (with 1).
     TextTranslator(std::string key, Vec2 box, float lineHeight, bool bold, float worldPerUnit);
     void onLoad() override;
-    // Shows `text`, shrunk to fit the box when it is too long.
+    // Shows `text`, shrunk to fit the box when it is too long. Measured only here, when the
+    // text changes, never per frame.
     void setText(const std::string& text);
     const std::string& key() const { return key_; }
 

@@ -102,9 +102,13 @@ protected:
 TEST_F(UiTextTest, ALongCaptionShrinksToStayInsideItsButton) {
     EXPECT_EQ(run.object("LongButtonLabel").text()->text, "A caption far too long for this button");
     // In DejaVu Sans this line is 18.27 em wide (37417 font units of 2048) and a line is
-    // 1.164 em high, so its width is 15.7 line heights: inside 200 px only below 12.7 px.
-    EXPECT_LE(pixelHeight("LongButtonLabel"), 12.7f);
-    EXPECT_GT(pixelHeight("LongButtonLabel"), 6.0f);  // yet no smaller than it must be
+    // 1.164 em high, so its width is 15.7 line heights; 200 px less 8% at each side leave 168,
+    // which it fills at 10.7 px.
+    float height = pixelHeight("LongButtonLabel");
+    EXPECT_NEAR(height, 168 / (37417.0f / 2384), 0.02f * height);
+    float width = run.game().textMetrics().measure("A caption far too long for this button", height, false).x;
+    EXPECT_LE(width, 168 * 1.0001f);
+    EXPECT_NEAR(width, 168, 1);
     EXPECT_FLOAT_EQ(pixelHeight("OkButtonLabel"), 28);  // a short caption keeps its size
 }
 
