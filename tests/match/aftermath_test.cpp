@@ -18,6 +18,9 @@ namespace tarvenia {
 namespace {
 
 constexpr double kGoalSequenceSeconds = 4.75;  // banner in, rest, banner out, trail, kick-off wait
+// Either side of a moment, a frame away.
+constexpr double kJustBefore = 0.02;
+constexpr double kJustAfter = 0.02;
 constexpr Vec3 kInsideOpponentGoal{16.8f, -1, -0.5f};
 constexpr Vec3 kInsidePlayerGoal{-16.8f, -1, -0.5f};
 constexpr Vec2 kKickOffSpot{0, -0.81f};
@@ -42,25 +45,47 @@ TEST(ShotAftermath, TurnPassesAFixedDelayAfterAShotThatDoesNotScore) {
     struct Case {
         const char* name;
         int isPenalty;
-        double stillShooterAt;
-        double passedAt;
+        const char* shooter;
+        double passesAt;  // the settle time (1.1 s, 2.0 s with the stored flag) plus the 0.5 s wait
     };
-    // The settle time (1.1 s, 2.0 s with the stored penalty flag) plus the 0.5 s hand-over wait.
-    const Case cases[] = {{"normal match", 0, 1.55, 1.7}, {"penalty match", 1, 2.45, 2.6}};
+    const Case cases[] = {
+        {"first side", 0, "Player", 1.6},         {"second player", 0, "Player_2", 1.6},
+        {"computer", 0, "Opponent", 1.6},         {"first side, stored penalty flag", 1, "Player", 2.5},
+        {"computer, stored penalty flag", 1, "Opponent", 2.5},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Match m({{"GameMode", 1}, {"IsPenalty", c.isPenalty}});
-        ASSERT_TRUE(m.state().playersTurn);
-        m.shoot("Player");
+        const bool firstSideShoots = std::string(c.shooter) == "Player";
+        if (!firstSideShoots) {
+            m.state().round = 2;
+            m.manager().roundTurnManager();
+        }
+        ASSERT_EQ(m.state().playersTurn, firstSideShoots);
+        m.shoot(c.shooter);
         EXPECT_TRUE(m.state().shootHappened);
-        m.s.seconds(c.stillShooterAt);
-        EXPECT_TRUE(m.state().playersTurn);
+        m.s.seconds(c.passesAt - kJustBefore);
+        EXPECT_EQ(m.state().playersTurn, firstSideShoots);
         EXPECT_TRUE(m.state().shootHappened);
-        m.s.seconds(c.passedAt - c.stillShooterAt);
-        EXPECT_TRUE(m.state().opponentsTurn);
-        EXPECT_EQ(m.state().round, 2);
+        m.s.seconds(kJustBefore + kJustAfter);
+        EXPECT_EQ(m.state().playersTurn, !firstSideShoots);
+        EXPECT_EQ(m.state().round, firstSideShoots ? 2 : 1);
         EXPECT_FALSE(m.state().shootHappened);
     }
+}
+
+// A penalty scene entered through its league with the stored flag 0 is a shoot-out, yet the
+// settle time follows the stored flag: 1.1 s.
+TEST(ShotAftermath, TheStoredPenaltyFlagAloneLengthensTheSettleTime) {
+    MatchScenario m(matchOptions({{"GameMode", 1}, {"IsPenalty", 0}, {"PenaltyModeLeague", 2}}));
+    m.loadShootOut(2);
+    m.s.seconds(MatchScenario::kKickOffSeconds);
+    ASSERT_TRUE(m.state().isPenaltyKick);
+    m.manager().managePostShoot("Player", *m.manager().playerUnits[0]);
+    m.s.seconds(1.6 - kJustBefore);
+    EXPECT_TRUE(m.state().playersTurn);
+    m.s.seconds(kJustBefore + kJustAfter);
+    EXPECT_TRUE(m.state().opponentsTurn);
 }
 
 TEST(ShotAftermath, MissedPenaltyPutsTheBallBackOnItsSpotWithItsTrailHidden) {
