@@ -264,6 +264,39 @@ TEST(TournamentBracket, ARunInOneLeagueTouchesNoKeyOfAnother) {
     EXPECT_EQ(first.prefs.values(), leagueOne);
 }
 
+// The player's next match by level and last result, at every level and one past each end:
+// the round of 16 whatever the result, then the winners' slots 0 and 1 of the level before
+// after a win only, and none at the champion's level.
+TEST(TournamentBracket, TheNextMatchIsPlayedFromTheSlotsOfItsLevel) {
+    const char* const slotKeys[] = {"TournamentTeams_League_1", "WinnersLevelA_League_1", "WinnersLevelB_League_1",
+                                    "WinnersLevelC_League_1"};
+    BracketRun run;
+    run.draw(6);
+    for (int level = 0; level < 3; ++level) run.finishMatch(level, kWon);
+    for (int result : {kLost, kWon}) {
+        run.prefs.setInt("TorunamentMatchResult_League_1", result);
+        for (int level = -1; level <= 5; ++level) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", result " << result);
+            const bool played = level == 0 || (level >= 1 && level <= 3 && result == kWon);
+            auto match = run.bracket.nextMatch(level);
+            ASSERT_EQ(match.has_value(), played);
+            if (!played) continue;
+            EXPECT_EQ(match->playerTeam, run.pref(slotKeys[level] + std::string("0")));
+            EXPECT_EQ(match->opponentTeam, run.pref(slotKeys[level] + std::string("1")));
+            EXPECT_EQ(match->playerTeam, 6);
+        }
+    }
+}
+
+TEST(BracketLevels, SixteenSlotsHalvingToTheChampionAndNoneOutsideTheLevels) {
+    const std::pair<int, int> levels[] = {{-1, 0}, {0, 16}, {1, 8}, {2, 4}, {3, 2}, {4, 1}, {5, 0}};
+    for (auto [level, slots] : levels) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(slotsAtLevel(level), slots);
+        EXPECT_EQ(isBracketLevel(level), slots > 0);
+    }
+}
+
 std::vector<std::string> indexedKeys(const std::string& base, int count) {
     std::vector<std::string> keys;
     for (int i = 0; i < count; ++i) keys.push_back(base + std::to_string(i));

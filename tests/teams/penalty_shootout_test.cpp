@@ -314,6 +314,9 @@ TEST(ShootoutEnd, TheMatchEndsAFifthOfASecondAfterTheTenthKickWhateverTheScore) 
         EXPECT_EQ(m.s.countLogged(c.verdict), 1);
         m.s.seconds(3);
         EXPECT_EQ(m.s.countLogged(" is the winner!!") + m.s.countLogged("We have a Draw!"), 1);
+        // Past the keepers' start delay, but the match is over: the computer's keeper stays put.
+        ASSERT_GT(m.s.scene().time(), kKeeperStartDelay + 1);
+        expectAt(m.computer(), kKeeperSpot);
     }
 }
 
