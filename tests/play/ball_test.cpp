@@ -179,6 +179,28 @@ TEST_F(BallTest, TwoHitsHalfASecondApartMakeOneSpin) {
     EXPECT_NEAR(turnAfter - turnBefore, oneSpin, kRotationSpeed);
 }
 
+// The spin's rate, frame by frame: 15° a frame about the ball's own y axis, a third of that
+// about x and z, slowing by 0.4 of its start rate a second; the hit's frame is the first step.
+TEST_F(BallTest, SpinSlowsLinearlyFromItsStartRateToNothingInTwoAndAHalfSeconds) {
+    ASSERT_TRUE(hitUnitWithBall("PlayerUnit-4"));
+    Vec3 previous = ball().localEuler();
+    int step = 1;
+    while (rules().frFlag && step < 2 * int(kSpinFrames)) {
+        s.frames(1);
+        ++step;
+        const Vec3 turn = ball().localEuler() - previous;
+        previous = ball().localEuler();
+        if (!rules().frFlag) break;
+        const float rate = kRotationSpeed * (1 - step / kSpinFrames);
+        ASSERT_NEAR(turn.y, rate, 2e-3f) << "step " << step;
+        EXPECT_NEAR(turn.x, rate / 3, 2e-3f) << "step " << step;
+        EXPECT_NEAR(turn.z, rate / 3, 2e-3f) << "step " << step;
+    }
+    // 2.5 s of turning frames; the spin is over on the frame after the last (a float sum of
+    // frame steps may take one frame more to reach 1).
+    EXPECT_NEAR(step, kSpinFrames + 1, 1);
+}
+
 TEST_F(BallTest, BallInThePlusXGoalScoresForThePlayerOnceAndEndsTheSpin) {
     ASSERT_TRUE(hitUnitWithBall("PlayerUnit-4"));
     ASSERT_TRUE(rules().frFlag);
