@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +188,9 @@ TEST(GoalAftermath, EleventhGoalEndsTheMatchAfterTheResetAndTheTenthDoesNot) {
             EXPECT_TRUE(m.manager().gameStatusPlane->activeSelf());
         } else {
             EXPECT_FALSE(m.state().goalHappened);
+            const auto& played = m.s.audio().played();
+            EXPECT_EQ(std::count(played.begin(), played.end(), std::string("whistle_start")), 2)
+                << "the kick-off's whistle and the one after the goal";
         }
     }
 }
@@ -262,6 +266,24 @@ TEST(GoalAftermath, BothSidesGlideBackIntoFormation) {
 
 // The wait is a whole number of seconds from 15 to 34; the next chant starts on the frame after
 // it, so a gap is that number plus at most two frames.
+// The computer's formation after a goal is drawn afresh each time from all five.
+TEST(GoalAftermath, TheComputerTakesAFormationDrawnFromAllFive) {
+    std::set<int> taken;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        MatchScenario m(matchOptions({{"OpponentFormation", 2}}, {}, seed));
+        m.loadToKickOff();
+        m.manager().managePostGoal("Player", m.ball());
+        ASSERT_TRUE(m.s.runUntil([&] { return !m.state().goalHappened; }, kGoalSequenceSeconds + 1));
+        int formation = -1;
+        for (int f = 0; f < FormationManager::formations; ++f)
+            if (standsInFormation(m.manager().OpponentUnits, f, -1)) formation = f;
+        ASSERT_NE(formation, -1) << "in one of the five";
+        taken.insert(formation);
+    }
+    EXPECT_GE(taken.size(), 3u) << "ten goals, ten fresh draws";
+}
+
 TEST(CrowdChants, OneChantAtLoadThenOneEvery15To34WholeSecondsEvenAfterTheMatchEnded) {
     constexpr double kSlack = 2 * Scenario::kFrame + 1e-9;
     for (std::uint64_t seed : {1, 2, 3}) {
