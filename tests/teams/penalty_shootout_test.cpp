@@ -211,12 +211,15 @@ TEST(Goalkeepers, TheFirstPlayersKeeperFollowsTheDragAlongTheGoalLine) {
         float dx, dy;
         float heldAtY;
     };
-    const Pull pulls[] = {{0, 3, 2}, {0, 12, 6}, {0, -14, -7}, {-6, 1.5f, 0.5f}, {4, -2, -3}};
+    const Pull pulls[] = {{0, 3, 2},   {0, 7.2f, 6},  {0, 12, 6},       {0, -6.2f, -7},
+                          {0, -14, -7}, {-6, 1.5f, 0.5f}, {4, -2, -3}};
     for (const Pull& p : pulls) {
         SCOPED_TRACE(p.dy);
         m.s.holdDrag("PlayerUnit-1", p.dx, p.dy, 0.2);
         EXPECT_NEAR(m.player().position().x, kKeeperSpot.x, 1e-4);
-        EXPECT_NEAR(m.player().position().y, p.heldAtY, 0.05);
+        // Held at the ends exactly; inside them as near as the pointer's screen point allows.
+        const bool heldAtAnEnd = p.heldAtY == 6 || p.heldAtY == -7;
+        EXPECT_NEAR(m.player().position().y, p.heldAtY, heldAtAnEnd ? 1e-5 : 0.05);
         EXPECT_FALSE(m.arrow().activeSelf());
         m.s.release(m.s.screenPointOf(m.player().position()));
         m.s.frames(1);
