@@ -203,15 +203,25 @@ TEST(MatchTurns, APenaltyMatchNeverEndsATurnByTime) {
     EXPECT_EQ(match(penalty).round, 1);
 }
 
+// Sides 1 and 2 are the only ones that run out of time: any other number (one past each of
+// them too) re-announces the turn of whichever side has it, with both bars full.
 TEST(MatchTurns, SetNewRoundWithAnotherSideReannouncesTheTurnWithFullBars) {
-    Scenario s;
-    s.start("GameLeague_1");
-    s.seconds(3);
-    GlobalGameManager& m = manager(s);
-    ASSERT_LT(m.p1TimeBarCurrentScale, 1);
-    m.setNewRound(7);
-    EXPECT_TRUE(match(s).playersTurn);
-    EXPECT_FLOAT_EQ(m.p1TimeBarCurrentScale, 1);
+    for (bool playersTurn : {true, false}) {
+        for (int side : {0, 3, -1, 7}) {
+            SCOPED_TRACE(testing::Message() << (playersTurn ? "player's turn" : "opponent's turn") << ", side " << side);
+            Scenario s(withInts({{"GameMode", 1}}));
+            s.start("GameLeague_1");
+            GlobalGameManager& m = manager(s);
+            if (!playersTurn) m.setNewRound(1);
+            s.seconds(3);
+            ASSERT_LT(playersTurn ? m.p1TimeBarCurrentScale : m.p2TimeBarCurrentScale, 1);
+            m.setNewRound(side);
+            EXPECT_EQ(match(s).playersTurn, playersTurn);
+            EXPECT_EQ(match(s).round, playersTurn ? 1 : 2);
+            EXPECT_FLOAT_EQ(m.p1TimeBarCurrentScale, 1);
+            EXPECT_FLOAT_EQ(m.p2TimeBarCurrentScale, 1);
+        }
+    }
 }
 
 TEST(MatchTurns, TheStartWhistleSoundsOneAndAHalfSecondsAfterTheLoad) {
