@@ -196,6 +196,11 @@ TEST(MatchEnd, TournamentOutcomeRecordsTheResultAndOffersTheNextStep) {
          false, std::nullopt},
         {"league outside 1..5", {{"TournamentType", 7}}, 2, 1, std::nullopt, 2, 150, 0, false, false,
          std::nullopt},
+        // Only 2 records: with 1 the set-up has laid the panel out for a tournament, but the end
+        // pays the coins alone.
+        {"tournament flag 1", {{"IsTournament", 1}}, 2, 1, std::nullopt, 2, 150, 0, false, false, std::nullopt},
+        {"tournament flag 1, a draw", {{"IsTournament", 1}}, 1, 1, std::nullopt, 2, 50, 0, false, false,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
