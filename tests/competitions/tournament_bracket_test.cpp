@@ -3,13 +3,22 @@
 #include "competitions/tournament_bracket.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/null_sink.h>
+#include <spdlog/spdlog.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "platform/sqlite/sqlite_prefs.h"
+#include "support/match_scenario.h"
 
 namespace tarvenia {
 namespace {
@@ -17,8 +26,32 @@ namespace {
 constexpr int kWon = 1;
 constexpr int kLost = 0;
 
+// A temporary folder for a store file, removed with everything in it.
+struct TempFolder {
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvenia-bracket-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary folder";
+        path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+std::unique_ptr<PrefsBackend> sqliteStore(const std::filesystem::path& folder) {
+    static spdlog::logger quiet("bracket-store", std::make_shared<spdlog::sinks::null_sink_mt>());
+    std::string error;
+    std::unique_ptr<PrefsBackend> store = SqlitePrefsBackend::open(folder, quiet, error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
 struct BracketRun {
-    explicit BracketRun(int league = 1, std::uint64_t seed = 7) : random(seed), bracket(prefs, league) {}
+    // With no backend the store keeps its values in memory only.
+    explicit BracketRun(int league = 1, std::uint64_t seed = 7, std::unique_ptr<PrefsBackend> backend = nullptr)
+        : prefs(std::move(backend)), random(seed), bracket(prefs, league) {}
 
     void draw(int playerTeam, int teamCount = 52) {
         std::vector<int> entrants = drawEntrants(teamCount, playerTeam);
@@ -229,6 +262,67 @@ TEST(TournamentBracket, ARunInOneLeagueTouchesNoKeyOfAnother) {
     first.prefs.remove("PlayerMoney");
     first.prefs.remove("LeagueCupText_2");
     EXPECT_EQ(first.prefs.values(), leagueOne);
+}
+
+// The player's next match by level and last result, at every level and one past each end:
+// the round of 16 whatever the result, then the winners' slots 0 and 1 of the level before
+// after a win only, and none at the champion's level.
+TEST(TournamentBracket, TheNextMatchIsPlayedFromTheSlotsOfItsLevel) {
+    const char* const slotKeys[] = {"TournamentTeams_League_1", "WinnersLevelA_League_1", "WinnersLevelB_League_1",
+                                    "WinnersLevelC_League_1"};
+    BracketRun run;
+    run.draw(6);
+    for (int level = 0; level < 3; ++level) run.finishMatch(level, kWon);
+    for (int result : {kLost, kWon}) {
+        run.prefs.setInt("TorunamentMatchResult_League_1", result);
+        for (int level = -1; level <= 5; ++level) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", result " << result);
+            const bool played = level == 0 || (level >= 1 && level <= 3 && result == kWon);
+            auto match = run.bracket.nextMatch(level);
+            ASSERT_EQ(match.has_value(), played);
+            if (!played) continue;
+            EXPECT_EQ(match->playerTeam, run.pref(slotKeys[level] + std::string("0")));
+            EXPECT_EQ(match->opponentTeam, run.pref(slotKeys[level] + std::string("1")));
+            EXPECT_EQ(match->playerTeam, 6);
+        }
+    }
+}
+
+TEST(BracketLevels, SixteenSlotsHalvingToTheChampionAndNoneOutsideTheLevels) {
+    const std::pair<int, int> levels[] = {{-1, 0}, {0, 16}, {1, 8}, {2, 4}, {3, 2}, {4, 1}, {5, 0}};
+    for (auto [level, slots] : levels) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(slotsAtLevel(level), slots);
+        EXPECT_EQ(isBracketLevel(level), slots > 0);
+    }
+}
+
+std::vector<std::string> indexedKeys(const std::string& base, int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back(base + std::to_string(i));
+    return keys;
+}
+
+// The draw stores slot 0 first and the rest in slot order; a settled level stores its results
+// in match order, then its winners; the cup pays the coins before it counts the cup.
+TEST(TournamentBracket, WritesReachTheStoreInTheirOrder) {
+    TempFolder folder;
+    BracketRun run(1, 7, sqliteStore(folder.path));
+    run.draw(5);
+    run.prefs.commit();
+    EXPECT_EQ(keysInWriteOrder(folder.path), indexedKeys("TournamentTeams_League_1", 16));
+
+    run.finishMatch(0, kWon);
+    run.prefs.commit();
+    std::vector<std::string> settled = indexedKeys("MatchResultsLevelA_League_1", 8);
+    const std::vector<std::string> winners = indexedKeys("WinnersLevelA_League_1", 8);
+    settled.insert(settled.end(), winners.begin(), winners.end());
+    EXPECT_EQ(keysInWriteOrder(folder.path, settled), settled);
+
+    run.bracket.payCup();
+    run.prefs.commit();
+    const std::vector<std::string> left = {"PlayerMoney", "LeagueCupText_1"};
+    EXPECT_EQ(keysInWriteOrder(folder.path), left);
 }
 
 }  // namespace

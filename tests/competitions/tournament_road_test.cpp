@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/screen_controller.h"
 #include "support/match_scenario.h"
@@ -39,6 +40,21 @@ TEST(TournamentRoad, AWonMatchGoesOnByTheLeaguesContinueButton) {
     m.load(3);
     finishTournamentMatch(m, 3, 1);
     EXPECT_EQ(mainPathOf(m.s.scene()), std::optional<std::string>("ContinueTournamentBtnLeague_3"));
+}
+
+// The bracket hands its match over in a fixed order: the two teams, the three names, the mode.
+TEST(TournamentRoad, TheMatchIsHandedOverInItsOrder) {
+    const std::vector<std::string> handOver = {"PlayerFlag",  "OpponentFlag",   "Player1Name",
+                                               "Player2Name", "PlayerOpponent", "GameMode"};
+    ScenarioOptions options = matchOptions({{"PlayerFlag", 7}, {"GameMode", 1}}, {{"Player1Name", "Ana"}});
+    Scenario s(options);
+    s.start("TournamentLeague_1");
+    s.frames(1);
+    s.tapObject("BtnStart");
+    ASSERT_TRUE(s.runUntil([&] { return s.scene().name() == "GameLeague_1"; }, 2));
+    s.frames(1);
+    EXPECT_EQ(keysInWriteOrder(s.dataDir(), handOver), handOver);
+    EXPECT_EQ(s.prefs().getInt("GameMode", -1), 0);
 }
 
 // No mode keys are stored beforehand: the bracket's hand-over makes its match a tournament

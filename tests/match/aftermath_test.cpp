@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,9 @@ namespace tarvenia {
 namespace {
 
 constexpr double kGoalSequenceSeconds = 4.75;  // banner in, rest, banner out, trail, kick-off wait
+// Either side of a moment, a frame away.
+constexpr double kJustBefore = 0.02;
+constexpr double kJustAfter = 0.02;
 constexpr Vec3 kInsideOpponentGoal{16.8f, -1, -0.5f};
 constexpr Vec3 kInsidePlayerGoal{-16.8f, -1, -0.5f};
 constexpr Vec2 kKickOffSpot{0, -0.81f};
@@ -42,25 +47,47 @@ TEST(ShotAftermath, TurnPassesAFixedDelayAfterAShotThatDoesNotScore) {
     struct Case {
         const char* name;
         int isPenalty;
-        double stillShooterAt;
-        double passedAt;
+        const char* shooter;
+        double passesAt;  // the settle time (1.1 s, 2.0 s with the stored flag) plus the 0.5 s wait
     };
-    // The settle time (1.1 s, 2.0 s with the stored penalty flag) plus the 0.5 s hand-over wait.
-    const Case cases[] = {{"normal match", 0, 1.55, 1.7}, {"penalty match", 1, 2.45, 2.6}};
+    const Case cases[] = {
+        {"first side", 0, "Player", 1.6},         {"second player", 0, "Player_2", 1.6},
+        {"computer", 0, "Opponent", 1.6},         {"first side, stored penalty flag", 1, "Player", 2.5},
+        {"computer, stored penalty flag", 1, "Opponent", 2.5},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Match m({{"GameMode", 1}, {"IsPenalty", c.isPenalty}});
-        ASSERT_TRUE(m.state().playersTurn);
-        m.shoot("Player");
+        const bool firstSideShoots = std::string(c.shooter) == "Player";
+        if (!firstSideShoots) {
+            m.state().round = 2;
+            m.manager().roundTurnManager();
+        }
+        ASSERT_EQ(m.state().playersTurn, firstSideShoots);
+        m.shoot(c.shooter);
         EXPECT_TRUE(m.state().shootHappened);
-        m.s.seconds(c.stillShooterAt);
-        EXPECT_TRUE(m.state().playersTurn);
+        m.s.seconds(c.passesAt - kJustBefore);
+        EXPECT_EQ(m.state().playersTurn, firstSideShoots);
         EXPECT_TRUE(m.state().shootHappened);
-        m.s.seconds(c.passedAt - c.stillShooterAt);
-        EXPECT_TRUE(m.state().opponentsTurn);
-        EXPECT_EQ(m.state().round, 2);
+        m.s.seconds(kJustBefore + kJustAfter);
+        EXPECT_EQ(m.state().playersTurn, !firstSideShoots);
+        EXPECT_EQ(m.state().round, firstSideShoots ? 2 : 1);
         EXPECT_FALSE(m.state().shootHappened);
     }
+}
+
+// A penalty scene entered through its league with the stored flag 0 is a shoot-out, yet the
+// settle time follows the stored flag: 1.1 s.
+TEST(ShotAftermath, TheStoredPenaltyFlagAloneLengthensTheSettleTime) {
+    MatchScenario m(matchOptions({{"GameMode", 1}, {"IsPenalty", 0}, {"PenaltyModeLeague", 2}}));
+    m.loadShootOut(2);
+    m.s.seconds(MatchScenario::kKickOffSeconds);
+    ASSERT_TRUE(m.state().isPenaltyKick);
+    m.manager().managePostShoot("Player", *m.manager().playerUnits[0]);
+    m.s.seconds(1.6 - kJustBefore);
+    EXPECT_TRUE(m.state().playersTurn);
+    m.s.seconds(kJustBefore + kJustAfter);
+    EXPECT_TRUE(m.state().opponentsTurn);
 }
 
 TEST(ShotAftermath, MissedPenaltyPutsTheBallBackOnItsSpotWithItsTrailHidden) {
@@ -150,10 +177,10 @@ TEST(GoalAftermath, EleventhGoalEndsTheMatchAfterTheResetAndTheTenthDoesNot) {
         int& goals = std::string(c.scorer) == "Player" ? m.state().playerGoals : m.state().opponentGoals;
         goals = c.goalsBefore;
         m.goal(c.scorer);
-        m.s.seconds(kGoalSequenceSeconds - 0.25);
+        m.s.seconds(kGoalSequenceSeconds - kJustBefore);
         EXPECT_FALSE(m.state().gameIsFinished);
         EXPECT_TRUE(m.state().goalHappened);
-        m.s.seconds(0.5);
+        m.s.seconds(kJustBefore + kJustAfter);
         EXPECT_EQ(goals, c.goalsBefore + 1);
         EXPECT_EQ(m.state().gameIsFinished, c.winnerLine != nullptr);
         if (c.winnerLine) {
@@ -161,10 +188,16 @@ TEST(GoalAftermath, EleventhGoalEndsTheMatchAfterTheResetAndTheTenthDoesNot) {
             EXPECT_TRUE(m.manager().gameStatusPlane->activeSelf());
         } else {
             EXPECT_FALSE(m.state().goalHappened);
+            const auto& played = m.s.audio().played();
+            EXPECT_EQ(std::count(played.begin(), played.end(), std::string("whistle_start")), 2)
+                << "the kick-off's whistle and the one after the goal";
         }
     }
 }
 
+// Frame by frame from the goal (its first step runs inside the report): the banner slides in
+// at twice a second along 3c² - 2c³, rests 0.75 s, slides out the same way; the ball's trail
+// comes back 1 s after the reset and the banner goes 1.5 s after it has left.
 TEST(GoalAftermath, BannerCrossesTheScreenThenTheBallGoesBackToItsKickOffSpot) {
     Match m({{"GameMode", 1}});
     m.ball().setPosition({5, 3, -0.5f});
@@ -172,23 +205,38 @@ TEST(GoalAftermath, BannerCrossesTheScreenThenTheBallGoesBackToItsKickOffSpot) {
     m.goal("Player");
     GameObject* banner = m.s.scene().find("GoalPlane");
     ASSERT_NE(banner, nullptr);
-    EXPECT_GT(banner->position().x, 29);
     EXPECT_EQ(banner->localEuler().y, 180);
+    EXPECT_EQ(banner->position().y, 0);
+    EXPECT_EQ(banner->position().z, -2);
 
-    const std::pair<double, float> path[] = {{0.6, 0}, {1.2, 0}, {1.8, -30}};
-    double elapsed = 0;
+    // A slide's progress gains 1/30 a frame, from the frame it starts on.
+    auto eased = [](int framesIn) {
+        float c = std::min(1.f, framesIn / 30.f);
+        return 3 * c * c - 2 * c * c * c;
+    };
+    constexpr int kRestStart = 29, kOutStart = 75;
+    const std::pair<int, float> path[] = {
+        {0, 30 * (1 - eased(1))},  {14, 15},          {28, 30 * (1 - eased(29))},
+        {kRestStart, 0},           {kOutStart - 1, 0}, {kOutStart, -30 * eased(1)},
+        {kOutStart + 14, -15},     {kOutStart + 29, -30}};
+    int frame = 0;
     for (auto [at, x] : path) {
-        m.s.seconds(at - elapsed);
-        elapsed = at;
-        EXPECT_NEAR(banner->position().x, x, 1e-3) << "at " << at << " s";
+        m.s.frames(at - frame);
+        frame = at;
+        EXPECT_NEAR(banner->position().x, x, 1e-3) << "frame " << at;
     }
+    m.s.frames(1);  // 1.75 s: the reset
     expectAtSpot(m.ball(), kKickOffSpot);
     EXPECT_EQ(m.ball().body()->velocity().x, 0);
     EXPECT_FALSE(m.manager().ballTrail->renderer()->visible);
 
-    m.s.seconds(1.2);
+    m.s.frames(59);
+    EXPECT_FALSE(m.manager().ballTrail->renderer()->visible);
+    m.s.frames(1);  // 2.75 s
     EXPECT_TRUE(m.manager().ballTrail->renderer()->visible);
-    m.s.seconds(0.5);
+    m.s.frames(29);
+    EXPECT_FALSE(banner->destroyed());
+    m.s.frames(2);  // 3.25 s and the end of that frame
     EXPECT_TRUE(banner->destroyed());
 }
 
@@ -216,21 +264,50 @@ TEST(GoalAftermath, BothSidesGlideBackIntoFormation) {
     }
 }
 
-TEST(CrowdChants, OneChantAtLoadThenOneEvery15To34SecondsEvenAfterTheMatchEnded) {
-    Match m;
-    auto chants = [&] {
-        const auto& played = m.s.audio().played();
-        return std::count_if(played.begin(), played.end(),
-                             [](const std::string& name) { return name.rfind("crowd_chant", 0) == 0; });
-    };
-    EXPECT_EQ(chants(), 1);
-    m.state().gameIsFinished = true;
-    m.manager().manageGameFinishState();
-    double firstAt = 0;  // the loop starts on the first frame
-    ASSERT_TRUE(m.s.runUntil([&] { return chants() == 2; }, 36));
-    double gap = m.s.scene().time() - firstAt;
-    EXPECT_GE(gap, 15);
-    EXPECT_LE(gap, 35);
+// The wait is a whole number of seconds from 15 to 34; the next chant starts on the frame after
+// it, so a gap is that number plus at most two frames.
+// The computer's formation after a goal is drawn afresh each time from all five.
+TEST(GoalAftermath, TheComputerTakesAFormationDrawnFromAllFive) {
+    std::set<int> taken;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        MatchScenario m(matchOptions({{"OpponentFormation", 2}}, {}, seed));
+        m.loadToKickOff();
+        m.manager().managePostGoal("Player", m.ball());
+        ASSERT_TRUE(m.s.runUntil([&] { return !m.state().goalHappened; }, kGoalSequenceSeconds + 1));
+        int formation = -1;
+        for (int f = 0; f < FormationManager::formations; ++f)
+            if (standsInFormation(m.manager().OpponentUnits, f, -1)) formation = f;
+        ASSERT_NE(formation, -1) << "in one of the five";
+        taken.insert(formation);
+    }
+    EXPECT_GE(taken.size(), 3u) << "ten goals, ten fresh draws";
+}
+
+TEST(CrowdChants, OneChantAtLoadThenOneEvery15To34WholeSecondsEvenAfterTheMatchEnded) {
+    constexpr double kSlack = 2 * Scenario::kFrame + 1e-9;
+    for (std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        MatchScenario m(matchOptions({}, {}, seed));
+        m.loadToKickOff();
+        auto chants = [&] {
+            const auto& played = m.s.audio().played();
+            return int(std::count_if(played.begin(), played.end(),
+                                     [](const std::string& name) { return name.rfind("crowd_chant", 0) == 0; }));
+        };
+        EXPECT_EQ(chants(), 1);
+        m.finishAt(0, 0);
+        double last = Scenario::kFrame;  // the first chant starts on the first frame
+        for (int chant = 2; chant <= 4; ++chant) {
+            ASSERT_TRUE(m.s.runUntil([&] { return chants() == chant; }, 36));
+            const double gap = m.s.scene().time() - last;
+            const double wholeSeconds = std::floor(gap);
+            EXPECT_LE(gap - wholeSeconds, kSlack) << gap;
+            EXPECT_GE(wholeSeconds, 15);
+            EXPECT_LE(wholeSeconds, 34);
+            last = m.s.scene().time();
+        }
+    }
 }
 
 }  // namespace

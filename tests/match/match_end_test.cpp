@@ -53,11 +53,32 @@ TEST(MatchClockInPlay, EndsOnceItsLengthOfUnpausedPlayHasPassedAndTenAllIsADraw)
     // Ten goals each do not pass the goal limit: the whistle finds a draw.
     m.state().playerGoals = 10;
     m.state().opponentGoals = 10;
-    ASSERT_TRUE(m.s.runUntil([&] { return m.state().gameIsFinished; }, 1));
-    EXPECT_NEAR(m.s.scene().time(), 180, 0.05);
+    m.playTo(179.98);
+    EXPECT_FALSE(m.state().gameIsFinished);
+    EXPECT_EQ(m.text("TimeText"), "00 : 01");
+    m.playTo(180.02);
+    EXPECT_TRUE(m.state().gameIsFinished);
     EXPECT_EQ(m.text("TimeText"), "00 : 00");
     EXPECT_EQ(m.s.countLogged("(Single Player) We have a Draw!"), 1);
     EXPECT_TRUE(m.shown("GameStatusPlane"));
+}
+
+// After the whistle the display and the score stand still, whatever else goes on.
+TEST(MatchClockInPlay, TheDisplayFreezesOnceTheMatchHasEnded) {
+    Match m;
+    m.start();
+    m.quietComputer();
+    m.state().playerGoals = 2;
+    m.playTo(60.5);
+    m.finishAt(2, 0);
+    m.s.frames(1);
+    const std::string shown = m.text("TimeText");
+    EXPECT_EQ(shown, "02 : 00");
+    m.state().playerGoals = 5;
+    m.playTo(200);
+    EXPECT_EQ(m.text("TimeText"), shown);
+    EXPECT_EQ(m.text("PlayerGoalsText"), "2");
+    EXPECT_EQ(m.s.countLogged("Player 1 is the winner!!"), 1);
 }
 
 TEST(MatchClockInPlay, PenaltyMatchReadsNinetyMinutesAndIsNeverEndedByTheClock) {
@@ -175,6 +196,11 @@ TEST(MatchEnd, TournamentOutcomeRecordsTheResultAndOffersTheNextStep) {
          false, std::nullopt},
         {"league outside 1..5", {{"TournamentType", 7}}, 2, 1, std::nullopt, 2, 150, 0, false, false,
          std::nullopt},
+        // Only 2 records: with 1 the set-up has laid the panel out for a tournament, but the end
+        // pays the coins alone.
+        {"tournament flag 1", {{"IsTournament", 1}}, 2, 1, std::nullopt, 2, 150, 0, false, false, std::nullopt},
+        {"tournament flag 1, a draw", {{"IsTournament", 1}}, 1, 1, std::nullopt, 2, 50, 0, false, false,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,6 +227,54 @@ TEST(MatchEnd, TournamentOutcomeRecordsTheResultAndOffersTheNextStep) {
         EXPECT_EQ(m.shown("BtnExtraTime"), c.extraTime);
         EXPECT_EQ(m.shown("BtnPenalty"), c.penalties);
         EXPECT_FALSE(m.shown("RestartBtnSummary"));
+    }
+}
+
+// The recording names the league of the stored tournament type, from the first league to the
+// fifth; a type outside them records nothing and shows no continue button.
+TEST(MatchEnd, TournamentWinIsRecordedForLeaguesOneToFiveOnly) {
+    for (int league : {0, 1, 5, 6}) {
+        SCOPED_TRACE(league);
+        const bool recorded = league >= 1 && league <= 5;
+        Match m({{"IsTournament", 2}, {"TournamentType", league}});
+        m.start();
+        m.finishAt(1, 0);
+        for (int other = 0; other <= 6; ++other) {
+            const std::string n = std::to_string(other);
+            const bool expected = recorded && other == league;
+            EXPECT_EQ(m.s.prefs().has("TorunamentMatchResult_League_" + n), expected) << "league " << other;
+            EXPECT_EQ(m.s.prefs().getInt("torunamentLevel_League_" + n), expected ? 1 : 0) << "league " << other;
+            if (other >= 1 && other <= 5) {
+                EXPECT_EQ(m.shown(continueButton(other)), expected) << "league " << other;
+            }
+        }
+        EXPECT_EQ(m.s.prefs().getInt("PlayerMoney"), 100);
+        EXPECT_FALSE(m.shown("RestartBtnSummary"));
+    }
+}
+
+// The win bonus comes first, then the result, then the level: the order the bracket's reader
+// finds them in the store.
+TEST(MatchEnd, TournamentOutcomeIsStoredInItsOrder) {
+    const std::vector<std::string> recordKeys = {"PlayerMoney", "TorunamentMatchResult_League_2",
+                                                 "torunamentLevel_League_2", "ExtratimeNumber"};
+    struct Case {
+        const char* name;
+        int playerGoals, opponentGoals;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"win", 3, 0, {"PlayerMoney", "TorunamentMatchResult_League_2", "torunamentLevel_League_2"}},
+        {"loss", 0, 3, {"TorunamentMatchResult_League_2", "torunamentLevel_League_2"}},
+        {"first draw", 1, 1, {"ExtratimeNumber"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m({{"IsTournament", 2}, {"TournamentType", 2}});
+        m.start();
+        m.finishAt(c.playerGoals, c.opponentGoals);
+        m.s.frames(1);
+        EXPECT_EQ(keysInWriteOrder(m.s.dataDir(), recordKeys), c.written);
     }
 }
 

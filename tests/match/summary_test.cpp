@@ -61,7 +61,10 @@ struct FlagCase {
 };
 
 TEST(MatchSummary, SecondFlagIsTheOpponentInATournamentAndTheSecondPlayerInAFriendly) {
-    const FlagCase cases[] = {{"tournament", 2, 0, 7}, {"two-player friendly", 0, 1, 9}};
+    const FlagCase cases[] = {{"tournament", 2, 0, 7},
+                              {"any tournament flag but 0", 1, 0, 7},
+                              {"two-player friendly", 0, 1, 9},
+                              {"friendly against the computer", 0, 0, 9}};
     for (const FlagCase& c : cases) {
         SCOPED_TRACE(c.match);
         FinishedMatch m({{"IsTournament", c.isTournament}, {"TournamentType", 1}, {"GameMode", c.gameMode},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "support/scenario.h"
 
 namespace tarvenia {
@@ -35,6 +38,38 @@ TEST(Rotator, FollowsTheGameClockAndHoldsDuringPause) {
     wheel.setLocalEuler({10, 20, 30});
     run.frames(1);
     EXPECT_NEAR(wheel.localEuler().z, float(run.scene().time()) * -90, 1e-3) << "set, not added to";
+}
+
+// The turn rate measured over the frames of a second: 40° a second unless the screen sets
+// another speed and direction.
+TEST(Rotator, TurnsAtItsSpeedInDegreesASecond) {
+    struct Case {
+        const char* name;
+        std::optional<std::pair<int, int>> speedAndDir;
+        float degreesPerSecond;
+    };
+    const Case cases[] = {{"default", std::nullopt, 40}, {"set", std::pair{90, -1}, -90}, {"slow", std::pair{5, 1}, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario run(withoutGameScenes());
+        run.addScene("Spin", [&c](Scene& scene) {
+            Rotator& r = scene.create("Wheel").addBehaviour<Rotator>();
+            if (!c.speedAndDir) return;
+            r.speed = c.speedAndDir->first;
+            r.dir = c.speedAndDir->second;
+        });
+        run.start("Spin");
+        GameObject& wheel = run.object("Wheel");
+        run.frames(30);
+        const float from = wheel.localEuler().z;
+        const double fromTime = run.scene().time();
+        for (int frame = 0; frame < 60; ++frame) {
+            const float before = wheel.localEuler().z;
+            run.frames(1);
+            EXPECT_NEAR((wheel.localEuler().z - before) / Scenario::kFrame, c.degreesPerSecond, 1e-2) << frame;
+        }
+        EXPECT_NEAR((wheel.localEuler().z - from) / (run.scene().time() - fromTime), c.degreesPerSecond, 1e-3);
+    }
 }
 
 }  // namespace

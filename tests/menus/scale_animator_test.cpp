@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 
 const Vec3 kRestingScale{2, 3, 0.5f};
 constexpr int kFramesPerSecond = 60;
-constexpr int kTimingToleranceFrames = 3;
+constexpr int kTimingToleranceFrames = 1;
 
 using AttachPulse = std::function<PulseAnimation&(GameObject&)>;
 
@@ -50,16 +51,20 @@ BeatShape shapeOf(const std::vector<float>& xs, float rest, float peakValue) {
     return b;
 }
 
+// A beat's phases: the swell and the fall take 1 / rate seconds; between beats the object rests
+// through the wait after one beat and the wait before the next, each a whole number of frames,
+// the frame on which the fall's loop ends and the frame on which the next beat is started.
 struct BeatCase {
     const char* behaviour;
     AttachPulse attach;
-    double swellSeconds, fallSeconds, restSeconds;
+    double growRate, shrinkRate;
+    double waitBefore, waitAfter;
 };
 
 TEST(PulseAnimation, BeatsFollowTheirTiming) {
     const BeatCase cases[] = {
-        {"ScaleAnimator", scaleAnimator(), 0.67, 0.67, 0.02},
-        {"HeartBeatAnimationEffect", heartBeat(), 0.18, 0.5, 0.3},
+        {"ScaleAnimator", scaleAnimator(), 1.5, 1.5, 0.01, 0.01},
+        {"HeartBeatAnimationEffect", heartBeat(), 5.5, 2.0, 0.1, 0.2},
     };
     for (const BeatCase& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -76,9 +81,11 @@ TEST(PulseAnimation, BeatsFollowTheirTiming) {
         BeatShape b = shapeOf(xs, kRestingScale.x, pulse.endScaleX);
         ASSERT_GE(b.nextSwell, 0) << "a second beat follows the first";
         auto frames = [](double s) { return double(s * kFramesPerSecond); };
-        EXPECT_NEAR(b.peak - b.swellStart + 1, frames(c.swellSeconds), kTimingToleranceFrames);
-        EXPECT_NEAR(b.back - b.peak, frames(c.fallSeconds), kTimingToleranceFrames);
-        EXPECT_NEAR(b.nextSwell - b.back - 1, frames(c.restSeconds), kTimingToleranceFrames);
+        auto wholeFrames = [](double s) { return std::ceil(s * kFramesPerSecond - 1e-9); };
+        EXPECT_NEAR(b.peak - b.swellStart + 1, frames(1 / c.growRate), kTimingToleranceFrames);
+        EXPECT_NEAR(b.back - b.peak, frames(1 / c.shrinkRate), kTimingToleranceFrames);
+        EXPECT_NEAR(b.nextSwell - b.back - 1, wholeFrames(c.waitAfter) + wholeFrames(c.waitBefore) + 2,
+                    kTimingToleranceFrames);
     }
 }
 

@@ -85,7 +85,7 @@ protected:
 TEST_F(AimingTest, ShortPullShowsNothingAndLeavesTheTurnForARealShot) {
     startMatch();
     ASSERT_TRUE(state().playersTurn);
-    s().holdDrag("PlayerUnit-4", -0.7f, 0, kDragSeconds);
+    s().holdDrag("PlayerUnit-4", -0.74f, 0, kDragSeconds);
     EXPECT_FALSE(anyAimVisualDrawn(s()));
     s().release(s().screenPointOf(s().object("PlayerUnit-4").position()));
 
@@ -97,8 +97,16 @@ TEST_F(AimingTest, ShortPullShowsNothingAndLeavesTheTurnForARealShot) {
     EXPECT_EQ(still.x, 0);
     EXPECT_EQ(still.y, 0);
 
-    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+    // Just past the threshold: shown while held, then a pass of 0.76 × 12 × 1.2.
+    s().holdDrag("PlayerUnit-4", -0.76f, 0, kDragSeconds);
+    EXPECT_TRUE(drawn(s(), "helperArrow"));
+    EXPECT_TRUE(drawn(s(), "shootCircle"));
+    EXPECT_TRUE(drawn(s(), "aimArrowBody"));
+    s().release(s().screenPointOf(s().object("PlayerUnit-4").position() - Vec3{0.76f, 0, 0}));
     EXPECT_EQ(shotsLogged(), 1);
+    ASSERT_TRUE(lastShotStrength(s()));
+    EXPECT_NEAR(*lastShotStrength(s()), 0.76f * 12 * 1.2f, 1e-3f);
+    EXPECT_EQ(state().playerPasses, 1);
 }
 
 TEST_F(AimingTest, PullOfTwoWithPowerSevenIsAShotOf28Point8AwayFromThePointer) {
@@ -270,34 +278,41 @@ TEST_F(AimingTest, FanPointsAtThePullAndArrowAlongTheShot) {
     }
 }
 
+// Fan and ring share one size: log2(pull / 2 + 1) × 6.6 + 1, the pull held to 3.
 TEST_F(AimingTest, PowerRingGrowsWithThePullUpToTheCap) {
     startMatch();
-    auto ringSizeAfterPull = [&](float pull) {
+    const std::pair<float, float> pulls[] = {{1, 4.8608f}, {2.5f, 8.7214f}, {3, 9.7247f}, {4.5f, 9.7247f}};
+    for (auto [pull, size] : pulls) {
+        SCOPED_TRACE(pull);
         s().holdDrag("PlayerUnit-4", -pull, 0, kDragSeconds);
-        float size = s().scene().findWithTag("shootCircle")->localScale().x;
+        EXPECT_NEAR(s().scene().findWithTag("shootCircle")->localScale().x, size, 1e-3f);
+        EXPECT_NEAR(s().scene().findWithTag("shootCircle")->localScale().y, size, 1e-3f);
+        EXPECT_NEAR(s().scene().findWithTag("helperArrow")->localScale().x, size, 1e-3f);
         cancelPull("PlayerUnit-4");
-        return size;
-    };
-    float small = ringSizeAfterPull(1);
-    float large = ringSizeAfterPull(2.5f);
-    float atCap = ringSizeAfterPull(3);
-    float beyond = ringSizeAfterPull(4.5f);
-    EXPECT_LT(small, large);
-    EXPECT_LT(large, atCap);
-    EXPECT_FLOAT_EQ(atCap, beyond);
+    }
     EXPECT_EQ(shotsLogged(), 0);
 }
 
+// Each side's rings show on its own turn, human or computer, and on nobody's while a goal is
+// processed.
 TEST_F(AimingTest, SelectionRingsMarkTheSideOnTurn) {
-    startMatch();
-    auto ringShown = [&](const char* unit) { return s().object(unit).children().front()->renderer()->visible; };
-    EXPECT_TRUE(ringShown("PlayerUnit-1"));
-    EXPECT_FALSE(ringShown("Opponent-Player-1"));
-    s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
-    ASSERT_TRUE(s().runUntil([&] { return state().opponentsTurn; }, 2));
-    s().frames(1);
-    EXPECT_FALSE(ringShown("PlayerUnit-1"));
-    EXPECT_TRUE(ringShown("Opponent-Player-1"));
+    const std::pair<int, const char*> modes[] = {{0, "Opponent-Player-1"}, {1, "Player2Unit-1"}};
+    for (auto [mode, secondUnit] : modes) {
+        SCOPED_TRACE(secondUnit);
+        startMatch(mode);
+        auto ringShown = [&](const char* unit) { return s().object(unit).children().front()->renderer()->visible; };
+        EXPECT_TRUE(ringShown("PlayerUnit-1"));
+        EXPECT_FALSE(ringShown(secondUnit));
+        s().drag("PlayerUnit-4", -2, 0, kDragSeconds);
+        ASSERT_TRUE(s().runUntil([&] { return state().opponentsTurn; }, 2));
+        s().frames(1);
+        EXPECT_FALSE(ringShown("PlayerUnit-1"));
+        EXPECT_TRUE(ringShown(secondUnit));
+        state().goalHappened = true;
+        s().frames(1);
+        EXPECT_FALSE(ringShown("PlayerUnit-1"));
+        EXPECT_FALSE(ringShown(secondUnit));
+    }
 }
 
 }  // namespace

@@ -38,6 +38,26 @@ TEST(PenaltyScenes, EachLeagueHasOneGoalAtPlusXCarryingBothTriggers) {
     }
 }
 
+// Without the stored penalty flag a penalty scene is a shoot-out only when the stored penalty
+// league names that very scene's league, 1 to 5; 100 stands for none.
+TEST(PenaltyScenes, AStoredPenaltyLeagueMakesOnlyItsOwnSceneAShootout) {
+    struct Case {
+        int sceneLeague, storedLeague;
+        bool shootout;
+    };
+    const Case cases[] = {{1, 1, true},  {3, 3, true},  {5, 5, true},   {2, 3, false},
+                          {3, 2, false}, {5, 4, false}, {1, 100, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.sceneLeague << ", stored " << c.storedLeague);
+        Scenario s(matchOptions({{"IsPenalty", 0}, {"PenaltyModeLeague", c.storedLeague}}));
+        s.start("PenaltyLeague_" + std::to_string(c.sceneLeague));
+        s.frames(1);
+        EXPECT_EQ(s.game().state<MatchState>().isPenaltyKick, c.shootout);
+        EXPECT_EQ(s.object("PenaltyBoard").activeSelf(), c.shootout);
+        EXPECT_EQ(s.countLogged("PenaltyModeLeague"), 0) << "every value here is a valid one";
+    }
+}
+
 // Bad stored values: one word in the log, no crash, and whatever the scene then plays ends with
 // one result. A penalty league's own scene is a shoot-out; any other keys play an ordinary match.
 TEST(PenaltyScenes, BadStoredKeysGiveOneWarningAndOneResult) {

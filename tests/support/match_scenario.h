@@ -2,6 +2,7 @@
 // A league's match scene on the scenario harness, with the match's own objects at hand: the
 // fixture the match, play and team tests share.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ struct MatchScenario {
     bool shown(const std::string& name) { return s.object(name).activeSelf(); }
     // The computer never shoots, so only the test changes the score.
     void quietComputer() { s.object("OpponentAI").setActive(false); }
+    // Plays on until the scene's own clock (scaled time since the load) reads `sceneSeconds`,
+    // to the nearest frame.
+    void playTo(double sceneSeconds) { s.seconds(sceneSeconds - s.scene().time()); }
     // What every caller of the end-of-match step does.
     void finishAt(int playerGoals, int opponentGoals);
 
@@ -48,5 +52,12 @@ struct MatchScenario {
 // Whether every unit of `team` stands on its spot of `formation`; xSign -1 mirrors the spots
 // for the side that plays towards -x.
 bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign);
+
+// The keys of the store's file in the order they were last written (deleted keys are gone),
+// as committed at the end of the last frame.
+std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir);
+// The same keys with every key not in `wanted` left out.
+std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir,
+                                          const std::vector<std::string>& wanted);
 
 }  // namespace tarvenia

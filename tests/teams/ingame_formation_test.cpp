@@ -65,6 +65,32 @@ TEST(IngameFormation, TheSecondSidesChoiceIsStoredForItAloneAndTakenUpAfterTheNe
     EXPECT_TRUE(standsInFormation(m.manager().playerUnits, 1, 1));
 }
 
+// Each of the five buttons stores its own formation, 0 to 4, for the side that opened the panel
+// and for that side alone.
+TEST(IngameFormation, EveryButtonStoresItsFormationForTheSideThatAsked) {
+    struct Side {
+        const char* openedBy;
+        const char* key;
+        const char* otherKey;
+    };
+    const Side sides[] = {{"P1-newFormationButton", "PlayerFormation", "Player2Formation"},
+                          {"P2-newFormationButton", "Player2Formation", "PlayerFormation"}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.openedBy);
+        FormationMatch m({{"GameMode", 1}, {"PlayerFormation", 2}, {"Player2Formation", 2}});
+        m.s.tapObject(side.openedBy);
+        const std::pair<const char*, int> buttons[] = {
+            {"BtnFormation-05", 4}, {"BtnFormation-01", 0}, {"BtnFormation-04", 3},
+            {"BtnFormation-02", 1}, {"BtnFormation-03", 2}};
+        for (auto [button, formation] : buttons) {
+            m.s.tapObject(button);
+            EXPECT_EQ(m.pref(side.key), formation) << button;
+            EXPECT_EQ(m.pref(side.otherKey), 2);
+            EXPECT_EQ(m.tick().position().x, m.s.object(button).position().x);
+        }
+    }
+}
+
 // A panel shown with no side asking names side 0, marks nothing and stores nothing.
 TEST(IngameFormation, WithNoSideAskingATapMovesTheTickButStoresNothing) {
     FormationMatch m({{"PlayerFormation", 4}});

@@ -46,11 +46,14 @@ TEST(ComputerAimPoint, OffsetBesideTheBallAtItsBoundaries) {
     const float by = kBall.y, d = kUnitSize;
     const AimCase cases[] = {
         {"angle exactly 10: straight", 10, 3.5f, by},
+        {"angle just past 10", 10.01f, 3.5f, by - d / 1.25f},
         {"level exactly 0.5: straight", 45, 0.5f, by},
         {"level exactly -0.5: straight", 45, -0.5f, by},
         {"just past 0.5", 45, 0.51f, by - d / 2.5f},
         {"1.0 uses d / 2.5", 45, 1.0f, by - d / 2.5f},
+        {"just past 1.0", 45, 1.01f, by - d * 0.5f},
         {"2.0 uses d x 0.5", 45, 2.0f, by - d * 0.5f},
+        {"just past 2.0", 45, 2.01f, by - d / 1.6f},
         {"3.0 uses d / 1.6", 45, 3.0f, by - d / 1.6f},
         {"past 3.0 uses d / 1.25", 45, 3.01f, by - d / 1.25f},
         {"shooter below the ball aims above it", 45, -2.0f, by + d * 0.5f},
@@ -90,6 +93,12 @@ TEST(ComputerShotImpulse, StrengthByPowerRatingAndTheStrongShotCap) {
     }
     EXPECT_NEAR(computerShotImpulse({-1, 0, 0}, 0).length(), 40 * 0.82f, 1e-5f);
     EXPECT_NEAR(computerShotImpulse({-1, 0, 0}, 0, 39.9f).length(), 39.9f, 1e-5f);
+}
+
+TEST(ComputerShotImpulse, AStrengthOfTwentyFourIsAPassAndAnyMoreAShot) {
+    EXPECT_FALSE(countsAsShot(24));
+    EXPECT_TRUE(countsAsShot(24.01f));
+    EXPECT_FALSE(countsAsShot(0));
 }
 
 TEST(ComputerShotImpulse, NoAimVectorGivesNoImpulseAndCountsAsAPass) {

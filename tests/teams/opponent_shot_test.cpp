@@ -23,6 +23,12 @@ constexpr Vec3 kBall{0, -1, -0.5f};
 const std::vector<Vec3> kInFrontOfTheBall{{-1, 4, -0.5f}, {-2, -5, -0.5f}, {-6, 6, -0.5f}, {-7, -8, -0.5f},
                                           {-12, 7, -0.5f}};
 
+constexpr double kShotWait = 1.0;  // from the turn's start to the flick
+constexpr double kShortestPenaltyWait = 2.5, kLongestPenaltyWait = 5.0;  // on top of it, in a shoot-out
+constexpr double kPostShot = 1.6;  // from the flick to the hand-over
+// Either side of a moment: a frame before it, and the frame after the one it falls on.
+constexpr double kJustBefore = 0.02, kJustAfter = 0.05;
+
 // A match against the computer, past its kick-off glides, with the computer's units and the
 // ball put where a test wants them.
 enum class Where { MatchScene, PenaltyScene };
@@ -82,17 +88,18 @@ TEST(ComputerShot, ShootsOnceASecondAfterItsTurnBeginsAndHandsTheTurnBack) {
     t.place(shooterAmongUnitsInFront({4, -1, -0.5f}));
     EXPECT_FALSE(t.state().opponentCanShoot);
     t.handTurnToComputer();
-    t.s.frames(58);
+    t.s.seconds(kShotWait - kJustBefore);
     EXPECT_FALSE(t.shot());
     EXPECT_FALSE(t.state().opponentCanShoot);  // cleared when the shot began
-    ASSERT_TRUE(t.waitForShot(0.1));
+    ASSERT_TRUE(t.waitForShot(kJustBefore + kJustAfter));
     EXPECT_TRUE(t.state().shootHappened);
 
-    // The turn stays the computer's until the post-shot sequence passes it on; no second shot.
-    t.s.seconds(1.0);
+    // The turn stays the computer's until the post-shot sequence passes it on 1.6 s later; no
+    // second shot.
+    t.s.seconds(kPostShot - kJustBefore);
     EXPECT_TRUE(t.state().opponentsTurn);
     EXPECT_EQ(t.shotLines().size(), 1u);
-    t.s.seconds(0.7);
+    t.s.seconds(kJustBefore + kJustAfter);
     EXPECT_TRUE(t.state().playersTurn);
     EXPECT_EQ(t.state().round, 1);
     EXPECT_EQ(t.shotLines().size(), 1u);
@@ -174,9 +181,9 @@ TEST(ComputerShot, PenaltyKickWaitsLongerAndAlwaysHasStrength38) {
         ComputerTurn t(withPrefs({{"IsPenalty", 1}, {"Player2Flag", 0}}, seed), Where::PenaltyScene);
         t.handTurnToComputer();
         std::int64_t begun = t.s.game().frameCount();
-        t.s.seconds(3.45);
+        t.s.seconds(kShotWait + kShortestPenaltyWait - kJustBefore);
         EXPECT_FALSE(t.shot());
-        ASSERT_TRUE(t.waitForShot(2.6));
+        ASSERT_TRUE(t.waitForShot(kLongestPenaltyWait - kShortestPenaltyWait + kJustBefore + kJustAfter));
         waitFrames.insert(int(t.s.game().frameCount() - begun));
         EXPECT_NEAR(t.power(), 38, 1e-4);
         EXPECT_EQ(t.state().opponentShoots, 1);

@@ -25,6 +25,10 @@ constexpr double kOnTheSpots = 1.2;      // the units glide onto their spots in 
 constexpr double kPostShotWait = 2.0;    // with the stored penalty flag
 constexpr double kKeeperStartDelay = 3.0;
 constexpr double kGoalToRecord = 1.75;   // banner in, rest and out before the kick is recorded
+constexpr double kSweepSeconds = 1 / 1.2;  // the computer's keeper glides at 1.2 a second
+// Either side of a moment: a frame before it, and the frame after the one it falls on.
+constexpr double kJustBefore = 0.02;
+constexpr double kJustAfter = 0.05;
 
 struct Shootout : MatchScenario {
     explicit Shootout(IntPrefs prefs = {}, std::uint64_t seed = 1) : MatchScenario(options(std::move(prefs), seed)) {
@@ -187,11 +191,11 @@ TEST(Goalkeepers, NeitherActsInTheFirstThreeSeconds) {
     expectAt(m.player(), kKickerSpot);
     m.s.release(m.s.screenPointOf(m.player().position()));
     m.kicks().penaltyRound = 1;
-    m.s.seconds(kKeeperStartDelay - 0.05 - m.s.scene().time());
-    expectAt(m.computer(), kKeeperSpot);
+    m.playTo(kKeeperStartDelay - kJustBefore);
+    EXPECT_EQ(m.computer().position().y, float(kKeeperSpot.y));
     EXPECT_FALSE(m.arrow().activeSelf()) << "the hint waits for the keeper too";
-    m.s.seconds(0.3);
-    EXPECT_GT(std::abs(m.computer().position().y - kKeeperSpot.y), 1e-3) << "the computer's keeper is off";
+    m.playTo(kKeeperStartDelay + kJustAfter);
+    EXPECT_NE(m.computer().position().y, float(kKeeperSpot.y)) << "the computer's keeper is off";
 }
 
 // The first player's keeper follows a drag along its line, held to -7..6, and snaps back to its
@@ -207,12 +211,15 @@ TEST(Goalkeepers, TheFirstPlayersKeeperFollowsTheDragAlongTheGoalLine) {
         float dx, dy;
         float heldAtY;
     };
-    const Pull pulls[] = {{0, 3, 2}, {0, 12, 6}, {0, -14, -7}, {-6, 1.5f, 0.5f}, {4, -2, -3}};
+    const Pull pulls[] = {{0, 3, 2},   {0, 7.2f, 6},  {0, 12, 6},       {0, -6.2f, -7},
+                          {0, -14, -7}, {-6, 1.5f, 0.5f}, {4, -2, -3}};
     for (const Pull& p : pulls) {
         SCOPED_TRACE(p.dy);
         m.s.holdDrag("PlayerUnit-1", p.dx, p.dy, 0.2);
         EXPECT_NEAR(m.player().position().x, kKeeperSpot.x, 1e-4);
-        EXPECT_NEAR(m.player().position().y, p.heldAtY, 0.05);
+        // Held at the ends exactly; inside them as near as the pointer's screen point allows.
+        const bool heldAtAnEnd = p.heldAtY == 6 || p.heldAtY == -7;
+        EXPECT_NEAR(m.player().position().y, p.heldAtY, heldAtAnEnd ? 1e-5 : 0.05);
         EXPECT_FALSE(m.arrow().activeSelf());
         m.s.release(m.s.screenPointOf(m.player().position()));
         m.s.frames(1);
@@ -248,25 +255,35 @@ TEST(Goalkeepers, NoDragStartsWhileAGoalIsShown) {
 }
 
 // From wherever it stands the computer's keeper sweeps to the other side of y = 0, by at most 4,
-// along x = 13, one sweep after another while the first side kicks.
-TEST(Goalkeepers, TheComputersKeeperAlwaysCrossesTheMiddleOfTheGoal) {
+// along x = 13, one sweep after another while the first side kicks, each taking 1 / 1.2 s. The
+// next one starts on the frame after the last one ends, and the progress summed in float frame
+// steps falls a hair short of 1 after 50 of them: one frame more each.
+TEST(Goalkeepers, TheComputersKeeperSweepsAcrossTheMiddleOfTheGoalAtItsSpeed) {
     for (std::uint64_t seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
         Shootout m({}, seed);
         m.s.seconds(kKeeperStartDelay + 0.1);  // the first sweep has left the spot
         GoalKeeperController& keeper = m.keeperOf(m.computer());
         std::vector<float> sweepEnds;
+        std::vector<double> endTimes;
         float previous = float(kKeeperSpot.y);
         for (int frame = 0; frame < 60 * 8; ++frame) {
             m.s.frames(1);
             ASSERT_NEAR(m.computer().position().x, kKeeperSpot.x, 1e-4);
-            if (keeper.canMove) sweepEnds.push_back(m.computer().position().y);
+            if (!keeper.canMove) continue;
+            sweepEnds.push_back(m.computer().position().y);
+            endTimes.push_back(m.s.scene().time());
         }
-        ASSERT_GE(sweepEnds.size(), 6u) << "about 0.83 s a sweep";
+        ASSERT_GE(sweepEnds.size(), 8u);
         for (float end : sweepEnds) {
             EXPECT_TRUE(previous < 0 ? end >= 0 : end <= 0) << previous << " -> " << end;
             EXPECT_LE(std::abs(end), 4.0f);
             previous = end;
+        }
+        for (std::size_t i = 1; i < endTimes.size(); ++i) {
+            const double sweep = endTimes[i] - endTimes[i - 1];
+            EXPECT_GE(sweep, kSweepSeconds - 1e-6) << "sweep " << i;
+            EXPECT_LE(sweep, kSweepSeconds + 2 * Scenario::kFrame + 1e-6) << "sweep " << i;
         }
     }
 }
@@ -292,14 +309,17 @@ TEST(ShootoutEnd, TheMatchEndsAFifthOfASecondAfterTheTenthKickWhateverTheScore) 
         m.s.seconds(1);
         EXPECT_FALSE(m.state().gameIsFinished) << "nine kicks decide nothing";
         m.controller().updateResultArray("Opponent", 0);
-        m.s.seconds(0.15);
+        m.s.seconds(0.2 - kJustBefore);
         EXPECT_FALSE(m.state().gameIsFinished);
-        m.s.seconds(0.1);
+        m.s.seconds(kJustBefore + kJustAfter);
         EXPECT_TRUE(m.state().gameIsFinished);
         EXPECT_TRUE(m.shown("GameStatusPlane"));
         EXPECT_EQ(m.s.countLogged(c.verdict), 1);
         m.s.seconds(3);
         EXPECT_EQ(m.s.countLogged(" is the winner!!") + m.s.countLogged("We have a Draw!"), 1);
+        // Past the keepers' start delay, but the match is over: the computer's keeper stays put.
+        ASSERT_GT(m.s.scene().time(), kKeeperStartDelay + 1);
+        expectAt(m.computer(), kKeeperSpot);
     }
 }
 

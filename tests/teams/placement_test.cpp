@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "play/ball_manager.h"
 #include "play/player_controller.h"
@@ -65,6 +66,22 @@ TEST(TeamPlacement, UnitsAreNamedNumberedAndWearTheirTeamsBadge) {
     // Each mode leaves the absent side's units unnamed.
     EXPECT_EQ(vsComputer.s.scene().findAny("Player2Unit-1"), nullptr);
     EXPECT_EQ(twoPlayers.s.scene().findAny("Opponent-Player-1"), nullptr);
+}
+
+// With no team stored the first side wears team 0 and the second side team 1, whoever plays
+// it; the second side's shot time still comes from team 0's rating (15 s + 9 s).
+TEST(TeamPlacement, WithNoTeamsStoredTheSecondSideWearsTeamOneAndPlaysOnTeamZerosRating) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Match m(matchOptions({{"GameMode", mode}}));
+        const char* second = mode == 1 ? "Player2Unit-" : "Opponent-Player-";
+        for (int n = 1; n <= 5; ++n) {
+            EXPECT_EQ(m.unit("PlayerUnit-", n).renderer()->picture, "badge-0");
+            EXPECT_EQ(m.unit(second, n).renderer()->picture, "badge-1");
+        }
+        EXPECT_FLOAT_EQ(m.manager().p1ShootTime, 24);
+        EXPECT_FLOAT_EQ(m.manager().p2ShootTime, 24);
+    }
 }
 
 // The fallback is the badge the side wears when nothing is stored, so the sides still look apart.

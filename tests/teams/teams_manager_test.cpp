@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
+
 namespace tarvenia {
 namespace {
 
@@ -19,15 +22,25 @@ TEST(TeamsManager, SettingsByTeamId) {
     }
 }
 
-TEST(TeamsManager, EveryTeamIsFreeAndRatedWithinTheTableRange) {
+// The whole table, id by id: power, shot-time bonus and aim; every team is free.
+TEST(TeamsManager, EveryTeamReadsItsRowOfTheTableAndIsFree) {
+    struct Rating {
+        float power, shotTimeBonus, aim;
+    };
+    const Rating table[] = {
+        {10, 9, 8}, {8, 8, 7}, {10, 8, 10}, {9, 8, 9}, {8, 9, 9}, {9, 10, 9}, {9, 8, 8}, {8, 8, 9},
+        {8, 7, 10}, {10, 7, 8}, {7, 9, 9}, {7, 8, 7}, {9, 8, 6}, {8, 6, 8}, {9, 7, 7}, {8, 10, 8},
+        {9, 7, 7}, {7, 9, 8}, {8, 10, 7}, {10, 7, 10}, {8, 9, 7}, {8, 8, 6}, {10, 8, 9}, {9, 6, 8},
+        {9, 7, 9}, {8, 10, 7}, {10, 7, 9}, {8, 9, 8}, {8, 9, 7}, {9, 7, 9}, {7, 9, 7}, {9, 8, 10},
+        {7, 8, 7}, {9, 8, 6}, {8, 6, 8}, {9, 7, 7}, {8, 10, 8}, {9, 7, 7}, {7, 9, 8}, {8, 10, 7},
+        {10, 7, 10}, {8, 9, 7}, {8, 8, 7}, {10, 8, 9}, {9, 6, 8}, {9, 7, 9}, {8, 10, 7}, {10, 7, 9},
+        {8, 9, 8}, {8, 9, 7}, {9, 7, 9}, {7, 9, 7},
+    };
+    ASSERT_EQ(std::size(table), std::size_t(TeamsManager::teams));
     for (int id = 0; id < TeamsManager::teams; ++id) {
         SCOPED_TRACE(id);
-        Vec4 s = TeamsManager::getTeamSettings(id);
-        EXPECT_EQ(s.w, 1);
-        EXPECT_GE(s.x, 7);
-        EXPECT_LE(s.x, 10);
-        EXPECT_GE(s.y, 6);
-        EXPECT_GE(s.z, 6);
+        const Rating& r = table[id];
+        EXPECT_EQ(TeamsManager::getTeamSettings(id), (Vec4{r.power, r.shotTimeBonus, r.aim, 1}));
     }
 }
 
