@@ -3,7 +3,6 @@
 // it opens, the skip to a tournament under way, the back buttons, and stored choices that are
 // out of range or of the wrong type.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -62,24 +61,6 @@ struct Config {
 
     Scenario s;
 };
-
-// Keys of the store in the order of their last write, as the store file holds them.
-std::vector<std::string> keysInWriteOrder(const Scenario& s) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> keys;
-    const std::string file = (s.dataDir() / "prefs.sqlite3").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << file;
-        sqlite3_close(db);
-        return keys;
-    }
-    sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &rows, nullptr);
-    while (sqlite3_step(rows) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
-    sqlite3_finalize(rows);
-    sqlite3_close(db);
-    return keys;
-}
 
 TEST(ConfigScreen, AFriendlyOpensOnTheFirstEntryOfEveryListWithBothSidesSideBySide) {
     Config c(friendly());
@@ -218,10 +199,10 @@ TEST(ConfigScreen, TheStartButtonWritesEveryChoiceInOrderAndOpensTheLeaguesMatch
     c.tap("durationBtnRight", 2);
     c.tap("playerBtnLeft", 1);
     c.tap("Field-TBL", 1);
-    const std::size_t before = keysInWriteOrder(c.s).size();
+    const std::size_t before = c.s.storedKeysInWriteOrder().size();
     c.s.tapObject("Btn-Start");
     c.s.frames(1);
-    std::vector<std::string> written = keysInWriteOrder(c.s);
+    std::vector<std::string> written = c.s.storedKeysInWriteOrder();
     written.erase(written.begin(), written.begin() + std::ptrdiff_t(std::min(before, written.size())));
     EXPECT_EQ(written, (std::vector<std::string>{"PlayerFormation", "PlayerFlag", "Player1Name", "Player2Name",
                                                  "PlayerOpponent", "Player2Formation", "OpponentFormation",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/base_sink.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     services.audio = std::move(audio);
     auto ads = std::make_unique<RecordingAds>();
     ads_ = ads.get();
+    ads_->record = &record_;
     services.ads = std::move(ads);
     auto consent = std::make_unique<RecordingConsent>();
     consent_ = consent.get();
@@ -97,6 +99,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     services.push = std::move(push);
     auto shell = std::make_unique<RecordingShell>();
     shell_ = shell.get();
+    shell_->record = &record_;
     services.shell = std::move(shell);
     services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
     auto clock = std::make_unique<ManualClock>();
@@ -106,6 +109,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     services.http = std::make_unique<CurlHttp>(*log, CurlHttpOptions{.useEnvironmentProxy = false});
 
     game_ = std::make_unique<Game>(std::move(services), log, options.seed);
+    record_.follow(*game_);
     installGameAssets(*game_, sharedAssets());
     if (options.gameScenes) registerScenes(options.withoutScenes);
     for (const auto& [key, value] : options.intPrefs) game_->prefs().setInt(key, value);
@@ -139,6 +143,27 @@ void Scenario::frames(int n) {
 }
 
 void Scenario::seconds(double s) { frames(int(std::lround(s / kFrame))); }
+
+double Scenario::secondsUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i <= int(maxSeconds / kFrame); ++i) {
+        if (done()) return i * kFrame;
+        frames(1);
+    }
+    return -1;
+}
+
+double Scenario::secondsUntilAsked(const std::string& scene, double maxSeconds) {
+    return secondsUntil([&] { return record_.asked(scene); }, maxSeconds);
+}
+
+std::vector<float> Scenario::xScaleOverFrames(const std::string& name, int n) {
+    std::vector<float> scales{object(name).localScale().x};
+    for (int i = 0; i < n; ++i) {
+        frames(1);
+        scales.push_back(object(name).localScale().x);
+    }
+    return scales;
+}
 
 bool Scenario::runUntil(const std::function<bool()>& done, double maxSeconds) {
     for (int i = 0; i < int(maxSeconds / kFrame); ++i) {
@@ -182,6 +207,8 @@ void Scenario::click(Vec2 p) {
 
 void Scenario::tapObject(const std::string& name) { tapScreen(screenPointOf(object(name).position())); }
 
+void Scenario::clickObject(const std::string& name) { click(screenPointOf(object(name).position())); }
+
 void Scenario::holdDrag(const std::string& name, float dx, float dy, double seconds) {
     Vec3 start = object(name).position();
     press(screenPointOf(start));
@@ -214,6 +241,37 @@ GameObject& Scenario::object(const std::string& name) const {
     // GoogleTest reports the exception as a failure of the test that asked.
     if (!o) throw std::runtime_error("no object named " + name);
     return *o;
+}
+
+bool Scenario::shown(const std::string& name) const { return object(name).activeInHierarchy(); }
+
+std::string Scenario::text(const std::string& name) const {
+    const Text* text = object(name).text();
+    if (!text) throw std::runtime_error(name + " has no text");
+    return text->text;
+}
+
+std::string Scenario::picture(const std::string& name) const {
+    const Renderer* renderer = object(name).renderer();
+    if (!renderer) throw std::runtime_error(name + " has no picture");
+    return renderer->picture;
+}
+
+std::vector<std::string> Scenario::storedKeysInWriteOrder() const {
+    std::vector<std::string> keys;
+    const std::string file = (dataDir_ / SqlitePrefsBackend::kFileName).string();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << file;
+        sqlite3_close(db);
+        return keys;
+    }
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return keys;
 }
 
 std::vector<std::string> Scenario::logLines() const { return *lines_; }
