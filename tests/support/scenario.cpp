@@ -236,6 +236,14 @@ void Scenario::key(KeyCode k) {
     });
 }
 
+void Scenario::keyDown(KeyCode k) {
+    queueAndRun([k](InputState& s, const Scene&) { s.pressKey(k); });
+}
+
+void Scenario::keyUp(KeyCode k) {
+    queueAndRun([k](InputState& s, const Scene&) { s.releaseKey(k); });
+}
+
 GameObject& Scenario::object(const std::string& name) const {
     GameObject* o = game_->scene()->findAny(name);
     // GoogleTest reports the exception as a failure of the test that asked.

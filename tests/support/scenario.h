@@ -89,7 +89,9 @@ public:
     void drag(const std::string& name, float dx, float dy, double seconds);
     void holdDrag(const std::string& name, float dx, float dy, double seconds);  // no release
     void touch(int id, Vec2 point, TouchPhase phase);
-    void key(KeyCode key);
+    void key(KeyCode key);  // pressed and released in one frame
+    void keyDown(KeyCode key);
+    void keyUp(KeyCode key);
 
     // A click (press and release in one frame) on the object's middle.
     void clickObject(const std::string& name);
