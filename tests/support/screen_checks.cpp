@@ -22,13 +22,18 @@ Pulse tapAndMeasurePulse(Scenario& s, const std::string& button) {
     return pulse;
 }
 
-double secondsUntilTaken(Scenario& s, const std::string& button, double maxSeconds) {
-    const float rest = s.object(button).localScale().x;
+double secondsUntilTaken(Scenario& s, const std::string& button, const std::function<bool()>& taken,
+                         double maxSeconds) {
     for (int frame = 1; frame * Scenario::kFrame <= maxSeconds + 1e-9; ++frame) {
         s.clickObject(button);
-        if (s.object(button).localScale().x != rest) return frame * Scenario::kFrame;
+        if (taken()) return frame * Scenario::kFrame;
     }
     return -1;
+}
+
+double secondsUntilTaken(Scenario& s, const std::string& button, double maxSeconds) {
+    const float rest = s.object(button).localScale().x;
+    return secondsUntilTaken(s, button, [&] { return s.object(button).localScale().x != rest; }, maxSeconds);
 }
 
 }  // namespace tarvenia

@@ -1,6 +1,7 @@
 #pragma once
 // Measures of a screen taken through its buttons, as a player sees them: the pulse of a tapped
 // button and how long the screen keeps taps shut.
+#include <functional>
 #include <string>
 
 #include "support/scenario.h"
@@ -20,8 +21,11 @@ struct Pulse {
 // Taps the button and follows its x scale frame by frame.
 Pulse tapAndMeasurePulse(Scenario& s, const std::string& button);
 
-// Clicks the button every frame until a click is taken, which its pulse shows: the seconds from
-// now to the frame of that click, or -1 when none is taken.
+// Clicks the button every frame until a click is taken, as `taken` tells: the seconds from now
+// to the frame of that click, or -1 when none is taken.
+double secondsUntilTaken(Scenario& s, const std::string& button, const std::function<bool()>& taken,
+                         double maxSeconds = 2);
+// The same for a button at rest, whose pulse shows that a click is taken.
 double secondsUntilTaken(Scenario& s, const std::string& button, double maxSeconds = 2);
 
 }  // namespace tarvenia
