@@ -37,6 +37,11 @@ bool ScreenRecord::asked(const std::string& scene) const {
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 
+std::string ScreenRecord::lastSceneAsked() const {
+    const std::vector<std::string> scenes = scenesAsked();
+    return scenes.empty() ? "" : scenes.back();
+}
+
 int ScreenRecord::interstitials() const {
     return int(std::count_if(events_.begin(), events_.end(),
                              [](const ScreenEvent& e) { return e.kind == ScreenEvent::Kind::Interstitial; }));

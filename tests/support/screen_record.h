@@ -30,6 +30,8 @@ public:
     // Every scene asked for, in order, whether it exists or not.
     std::vector<std::string> scenesAsked() const;
     bool asked(const std::string& scene) const;
+    // The latest scene asked for; empty when none was.
+    std::string lastSceneAsked() const;
     int interstitials() const;
     // The pages the browser took, in order.
     std::vector<std::string> pagesOpened() const;
