@@ -237,12 +237,8 @@ TEST(TournamentScreen, TheBackKeyLeavesTheRunAsItIsAndTheExitButtonDeletesIt) {
 // asks for the league's own match in every league, with no interstitial.
 TEST(TournamentScreen, StartAndExitPulseThenActHalfASecondLaterInEveryLeague) {
     for (const char* button : {"BtnStart", "BtnExit"}) {
-        SCOPED_TRACE(button);
         BracketScreen screen;
-        const Pulse pulse = tapAndMeasurePulse(*screen.s, button);
-        EXPECT_FLOAT_EQ(pulse.factor, 1.1f);
-        EXPECT_EQ(pulse.framesUp, 6);
-        EXPECT_EQ(pulse.framesDown, 6);
+        EXPECT_EQ(tapAndMeasurePulse(*screen.s, button), (Pulse{1.1f, 6, 6})) << button;
     }
     for (int league = 1; league <= 5; ++league) {
         SCOPED_TRACE(league);

@@ -173,12 +173,8 @@ TEST(ConfigScreen, ATeamArrowTappedAgainQuicklyCountsOnceItsPulseIsOver) {
 // the arrows and on the buttons that leave.
 TEST(ConfigScreen, ATappedButtonPulsesToOnePointOneAndBackInTwelveFrames) {
     for (const char* button : {"p1-TBR", "playerBtnLeft", "Btn-Start", "Btn3Back_1"}) {
-        SCOPED_TRACE(button);
         Config c(friendly());
-        const Pulse pulse = tapAndMeasurePulse(c.s, button);
-        EXPECT_FLOAT_EQ(pulse.factor, 1.1f);
-        EXPECT_EQ(pulse.framesUp, 6);
-        EXPECT_EQ(pulse.framesDown, 6);
+        EXPECT_EQ(tapAndMeasurePulse(c.s, button), (Pulse{1.1f, 6, 6})) << button;
     }
 }
 

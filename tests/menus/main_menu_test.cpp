@@ -309,12 +309,8 @@ TEST(MainMenu, TapsAreShutForOneSecondAfterEachTap) {
 // The menu's pulse: 1.17 times the size, at 9 phases a second (7 frames up and 7 down).
 TEST(MainMenu, ATappedButtonPulsesToOnePointOneSevenAndBackInFourteenFrames) {
     for (const char* button : {"CupsBtn", "LeagueTeams_1", "RateUs"}) {
-        SCOPED_TRACE(button);
         Menu m;
-        const Pulse pulse = tapAndMeasurePulse(*m.s, button);
-        EXPECT_FLOAT_EQ(pulse.factor, 1.17f);
-        EXPECT_EQ(pulse.framesUp, 7);
-        EXPECT_EQ(pulse.framesDown, 7);
+        EXPECT_EQ(tapAndMeasurePulse(*m.s, button), (Pulse{1.17f, 7, 7})) << button;
     }
 }
 

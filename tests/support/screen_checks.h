@@ -1,7 +1,9 @@
 #pragma once
 // Measures of a screen taken through its buttons, as a player sees them: the pulse of a tapped
 // button and how long the screen keeps taps shut.
+#include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/scenario.h"
@@ -16,6 +18,14 @@ struct Pulse {
     float factor = 0;    // the largest x scale over the resting one
     int framesUp = 0;    // frames until the button is at its largest, the frame of the tap counted
     int framesDown = 0;  // frames from then until it is back at its resting size; 0: never
+
+    // Factors equal to the float rounding of a scale taken by a factor and divided by it again.
+    friend bool operator==(const Pulse& a, const Pulse& b) {
+        return std::abs(a.factor - b.factor) < 1e-5f && a.framesUp == b.framesUp && a.framesDown == b.framesDown;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const Pulse& p) {
+        return out << "x" << p.factor << ", " << p.framesUp << " frames up, " << p.framesDown << " down";
+    }
 };
 
 // Taps the button and follows its x scale frame by frame.
