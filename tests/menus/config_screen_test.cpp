@@ -218,12 +218,9 @@ TEST(ConfigScreen, TheStartButtonWritesEveryChoiceInOrderAndOpensTheLeaguesMatch
     c.tap("durationBtnRight", 2);
     c.tap("playerBtnLeft", 1);
     c.tap("Field-TBL", 1);
-    const std::size_t before = c.s.storedKeysInWriteOrder().size();
+    c.s.markStore();
     c.s.tapObject("Btn-Start");
-    c.s.frames(1);
-    std::vector<std::string> written = c.s.storedKeysInWriteOrder();
-    written.erase(written.begin(), written.begin() + std::ptrdiff_t(std::min(before, written.size())));
-    EXPECT_EQ(written, (std::vector<std::string>{"PlayerFormation", "PlayerFlag", "Player1Name", "Player2Name",
+    EXPECT_EQ(c.s.storedKeysSinceMark(), (std::vector<std::string>{"PlayerFormation", "PlayerFlag", "Player1Name", "Player2Name",
                                                  "PlayerOpponent", "Player2Formation", "OpponentFormation",
                                                  "Player2Flag", "OpponentFlag", "GameTime", "GamePlayersNumber",
                                                  "GameField"}));

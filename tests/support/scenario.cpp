@@ -36,6 +36,8 @@ private:
     std::shared_ptr<std::vector<std::string>> lines_;
 };
 
+constexpr const char* kStoreMark = "scenario.storeMark";
+
 // Drawing the art takes a while; every scenario of a test run shares one copy.
 const GameAssets& sharedAssets() {
     static const std::unique_ptr<GameAssets> assets = [] {
@@ -280,6 +282,21 @@ std::vector<std::string> Scenario::storedKeysInWriteOrder() const {
     sqlite3_finalize(rows);
     sqlite3_close(db);
     return keys;
+}
+
+void Scenario::markStore() {
+    prefs().setInt(kStoreMark, prefs().getInt(kStoreMark) + 1);
+    prefs().commit();
+}
+
+std::vector<std::string> Scenario::storedKeysSinceMark() const {
+    std::vector<std::string> keys = storedKeysInWriteOrder();
+    const auto mark = std::find(keys.begin(), keys.end(), kStoreMark);
+    if (mark == keys.end()) {
+        ADD_FAILURE() << "the store was not marked";
+        return keys;
+    }
+    return {mark + 1, keys.end()};
 }
 
 std::vector<std::string> Scenario::logLines() const { return *lines_; }

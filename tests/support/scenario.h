@@ -112,6 +112,9 @@ public:
     std::vector<float> xScaleOverFrames(const std::string& name, int frames);
     // The keys of the store file in row order, which is the order of their last write.
     std::vector<std::string> storedKeysInWriteOrder() const;
+    // Writes a key of the harness's own to the file now; the keys after it are those written since.
+    void markStore();
+    std::vector<std::string> storedKeysSinceMark() const;
     std::vector<std::string> logLines() const;
     bool logged(const std::string& text) const;
     int countLogged(const std::string& text) const;
