@@ -166,22 +166,28 @@ TEST(MainMenu, ATabShowsItsLeaguesButtonsAndLooksSelected) {
 }
 
 TEST(MainMenu, AFriendlyButtonResetsTheModeKeysAtTheTapAndOpensItsPanelLater) {
-    Menu m(Menu::presetKeys());
-    m.tapInLeague(2, "LeagueTeams_2");
-    std::map<std::string, int> expected = m.settingKeys();
-    for (auto& [key, value] : expected) value = kUntouched;
-    expected["GameMode"] = 0;
-    expected["IsTournament"] = 0;
-    expected["IsPenalty"] = 0;
-    expected["PenaltyModeLeague"] = 100;
-    EXPECT_EQ(m.settingKeys(), expected);
-    EXPECT_NEAR(m.s->secondsUntil([&] { return m.s->shown("MenuLeague_2Mode"); }, 1), 0.3, kWaitTolerance);
+    for (int league = 1; league <= 4; ++league) {
+        SCOPED_TRACE(league);
+        const std::string n = std::to_string(league);
+        const std::string panel = "MenuLeague_" + n + "Mode";
+        Menu m(Menu::presetKeys());
+        m.tapInLeague(league, "LeagueTeams_" + n);
+        std::map<std::string, int> expected = m.settingKeys();
+        for (auto& [key, value] : expected) value = kUntouched;
+        expected["GameMode"] = 0;
+        expected["IsTournament"] = 0;
+        expected["IsPenalty"] = 0;
+        expected["PenaltyModeLeague"] = 100;
+        EXPECT_EQ(m.settingKeys(), expected);
+        EXPECT_NEAR(m.s->secondsUntil([&] { return m.s->shown(panel); }, 1), 0.3, kWaitTolerance);
 
-    m.s->seconds(kTapsBack);
-    m.s->tapObject("ButtonExitMenu_2");
-    EXPECT_NEAR(m.s->secondsUntil([&] { return !m.s->shown("MenuLeague_2Mode"); }, 1), 0.3, kWaitTolerance);
-    EXPECT_EQ(m.s->record().shownChanges("MenuLeague_2Mode"), (std::vector<bool>{false, true, false}))
-        << "hidden at the load, shown, hidden";
+        m.s->seconds(kTapsBack);
+        m.s->tapObject("ButtonExitMenu_" + n);
+        EXPECT_NEAR(m.s->secondsUntil([&] { return !m.s->shown(panel); }, 1), 0.3, kWaitTolerance);
+        EXPECT_EQ(m.s->record().shownChanges(panel), (std::vector<bool>{false, true, false}))
+            << "hidden at the load, shown, hidden";
+        EXPECT_TRUE(m.s->record().requests().empty());
+    }
 }
 
 struct ModeCase {
@@ -255,22 +261,26 @@ TEST(MainMenu, EachModeButtonWritesItsKeysAndLoadsItsConfigurationScene) {
 
 // The league buttons stand off the screen; shown, they pick a league for a normal match.
 TEST(MainMenu, ALeagueButtonPicksTheLeagueForANormalMatchAndComesBackToTheMenu) {
-    Menu m(Menu::presetKeys());
-    EXPECT_FALSE(m.s->shown("League_3"));
-    m.s->object("LeagueButtons").setActive(true);
-    m.s->tapObject("League_3");
-    EXPECT_EQ(m.settingKeys(), (std::map<std::string, int>{{"GameMode", 0},
-                                                           {"IsPenalty", 0},
-                                                           {"IsTournament", 0},
-                                                           {"PenaltyMode", kUntouched},
-                                                           {"PenaltyModeLeague", 4},
-                                                           {"PlayMode", 0},
-                                                           {"SoccerType", 3},
-                                                           {"TournamentType", kUntouched}}));
-    EXPECT_NEAR(m.s->secondsUntilAsked("Menu"), 0.6, kWaitTolerance);
-    m.s->frames(1);
-    EXPECT_EQ(m.s->record().requests(), std::vector<std::string>{"scene Menu"}) << "no interstitial";
-    EXPECT_TRUE(m.s->shown(menu_button::kFriendly[0])) << "a new visit starts at league 1";
+    for (int league = 1; league <= 4; ++league) {
+        SCOPED_TRACE(league);
+        const std::string button = "League_" + std::to_string(league);
+        Menu m(Menu::presetKeys());
+        EXPECT_FALSE(m.s->shown(button));
+        m.s->object("LeagueButtons").setActive(true);
+        m.s->tapObject(button);
+        EXPECT_EQ(m.settingKeys(), (std::map<std::string, int>{{"GameMode", 0},
+                                                               {"IsPenalty", 0},
+                                                               {"IsTournament", 0},
+                                                               {"PenaltyMode", kUntouched},
+                                                               {"PenaltyModeLeague", 4},
+                                                               {"PlayMode", 0},
+                                                               {"SoccerType", league},
+                                                               {"TournamentType", kUntouched}}));
+        EXPECT_NEAR(m.s->secondsUntilAsked("Menu"), 0.6, kWaitTolerance);
+        m.s->frames(1);
+        EXPECT_EQ(m.s->record().requests(), std::vector<std::string>{"scene Menu"}) << "no interstitial";
+        EXPECT_TRUE(m.s->shown(menu_button::kFriendly[0])) << "a new visit starts at league 1";
+    }
 }
 
 TEST(MainMenu, ShopAndCupsButtonsAskForTheirScenesAfterTheirWaits) {

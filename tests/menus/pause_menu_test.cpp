@@ -175,22 +175,27 @@ TEST(PauseNames, TheHudButtonsDoNothingBehindTheResultPanel) {
     }
 }
 
+// Either side's formation button, in a match of two players.
 TEST(FormationPanelFreeze, ALeagueVariantFreezesTheMatchUntilDone) {
-    PauseMatch m;
-    m.s.game().setTimeScale(0.75);
-    m.s.tapObject("P1-newFormationButton");
-    EXPECT_TRUE(m.formationPanelUp());
-    EXPECT_EQ(m.timeScale(), 0);
-    EXPECT_EQ(m.volume(), 0);
-    EXPECT_FALSE(m.shown("PlayerOneName"));
-    EXPECT_EQ(m.s.game().state<FormationChangeRequest>().formationChangeRequestID, 1);
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        PauseMatch m(kLeagueVariantScene, {{"GameMode", 1}});
+        m.s.game().setTimeScale(0.75);
+        m.s.tapObject("P" + std::to_string(side) + "-newFormationButton");
+        EXPECT_TRUE(m.formationPanelUp());
+        EXPECT_EQ(m.timeScale(), 0);
+        EXPECT_EQ(m.volume(), 0);
+        EXPECT_FALSE(m.shown("PlayerOneName"));
+        EXPECT_FALSE(m.shown("PlayerTwoName"));
+        EXPECT_EQ(m.s.game().state<FormationChangeRequest>().formationChangeRequestID, side);
 
-    m.s.tapObject(pause_button::kFormationDone);
-    EXPECT_FALSE(m.formationPanelUp());
-    EXPECT_EQ(m.timeScale(), 0.75);
-    EXPECT_EQ(m.volume(), 1);
-    EXPECT_TRUE(m.namesShown());
-    EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+        m.s.tapObject(pause_button::kFormationDone);
+        EXPECT_FALSE(m.formationPanelUp());
+        EXPECT_EQ(m.timeScale(), 0.75);
+        EXPECT_EQ(m.volume(), 1);
+        EXPECT_TRUE(m.namesShown());
+        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+    }
 }
 
 TEST(FormationPanelFreeze, PauseManagerKeepsTheMatchRunning) {
