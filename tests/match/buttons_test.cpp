@@ -121,6 +121,23 @@ TEST(PenaltyButton, StoresTheShootoutsLeagueAndAsksForItsSceneAtOnce) {
     }
 }
 
+// Extra time and penalties act only on equal goals: a button left on show after a decided
+// match stores nothing and asks for no scene, though the tap is taken.
+TEST(ExtraTimeButton, AndThePenaltyButtonDoNothingUnlessTheGoalsAreEqual) {
+    for (const char* button : {"BtnExtraTime", "BtnPenalty"}) {
+        SCOPED_TRACE(button);
+        TournamentMatch m(2);
+        m.finishAt(2, 1);
+        m.s.object(button).setActive(true);
+        m.s.markStore();
+        m.s.tapObject(button);
+        m.s.seconds(1);
+        EXPECT_EQ(m.taps(), 1);
+        EXPECT_TRUE(m.s.storedKeysSinceMark().empty());
+        EXPECT_TRUE(m.s.record().requests().empty());
+    }
+}
+
 // The shoot-out of a tournament match ends like one: the result is stored, only the league's
 // continue button shows, and it goes back to the bracket.
 TEST(PenaltyButton, AWonShootoutIsRecordedAndGoesOnToTheBracket) {
