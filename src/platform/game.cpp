@@ -74,7 +74,9 @@ bool Game::start(const std::string& name) {
 }
 
 bool Game::loadScene(const std::string& name) {
-    if (!catalog_.find(name)) {
+    const bool exists = catalog_.find(name) != nullptr;
+    if (observer_) observer_->sceneRequested(name, exists);
+    if (!exists) {
         log_->error("Scene \"{}\" does not exist; staying in \"{}\"", name, scene_ ? scene_->name() : "");
         return false;
     }
@@ -84,6 +86,7 @@ bool Game::loadScene(const std::string& name) {
 
 bool Game::loadScene(int buildIndex) {
     auto name = catalog_.nameAt(buildIndex);
+    if (observer_) observer_->sceneRequested(name ? *name : "#" + std::to_string(buildIndex), bool(name));
     if (!name) {
         log_->error("Scene number {} does not exist", buildIndex);
         return false;

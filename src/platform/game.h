@@ -30,6 +30,17 @@ namespace tarvenia {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// Follows what a run asks of the game, for tools that trace or check a run. Nobody follows by
+// default, and then it costs one pointer test.
+class GameObserver {
+public:
+    virtual ~GameObserver() = default;
+    // Every scene change asked for, by name, whether the game takes it or not.
+    virtual void sceneRequested(const std::string& name, bool taken) = 0;
+    // Every change of an object's own active flag.
+    virtual void activeSet(const GameObject& object, bool active) = 0;
+};
+
 // Scenes by name; the order of registration is the build order (index 0 first).
 class SceneCatalog {
 public:
@@ -80,6 +91,9 @@ public:
     bool loadScene(int buildIndex);
     Scene* scene() const { return scene_.get(); }
     void quit() { quitRequested_ = true; }
+    // One observer at most; nullptr stops following.
+    void setObserver(GameObserver* observer) { observer_ = observer; }
+    GameObserver* observer() const { return observer_; }
     bool quitRequested() const { return quitRequested_; }
 
     // One frame of `unscaledSeconds` of wall time.
@@ -135,6 +149,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> requestedScene_;
     bool quitRequested_ = false;
+    GameObserver* observer_ = nullptr;
     std::int64_t frameCount_ = 0;
     // Before the first frame, what is started in the first scene's load sees one nominal frame.
     double deltaTime_ = kNominalFrame;

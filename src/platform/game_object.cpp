@@ -37,6 +37,7 @@ void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    if (GameObserver* observer = scene_ ? scene_->game().observer() : nullptr) observer->activeSet(*this, active);
     applyActiveChange(was);
 }
 

@@ -15,11 +15,13 @@
 #include "match/match_state.h"
 #include "match/team_pictures.h"
 #include "support/scenario.h"
+#include "support/screen_checks.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr double kPastTheLeave = 0.6;  // the start and exit rows wait 0.5 s before they act
+constexpr double kLeaveWait = 0.5;  // the start and exit rows wait this long before they act
+constexpr double kPastTheLeave = kLeaveWait + 0.1;
 const char* const kCaptions[] = {"BtnStartText", "BtnStartContinuText", "BtnStartExitText", "BtnStartFinishText",
                                  "BtnStarOhNoText"};
 
@@ -50,17 +52,14 @@ struct BracketScreen {
         s->tapObject(button);
         s->seconds(kPastTheLeave);
     }
-    bool shown(const std::string& name) { return s->object(name).activeInHierarchy(); }
-    std::string picture(const std::string& name) { return s->object(name).renderer()->picture; }
+    bool shown(const std::string& name) { return s->shown(name); }
+    std::string picture(const std::string& name) { return s->picture(name); }
     std::string teamName(int team) { return s->game().state<TeamRoster>().teams.at(std::size_t(team)).name; }
     std::string visibleCaption() {
         std::string visible;
         for (const char* caption : kCaptions)
             if (shown(caption)) visible += visible.empty() ? caption : std::string(" and ") + caption;
         return visible;
-    }
-    bool loggedUnknown(const std::string& name) {
-        return s->logged("Scene \"" + name + "\" does not exist; staying in \"" + scene() + "\"");
     }
     bool anyBracketKeyLeft() {
         for (const auto& [k, v] : s->prefs().values())
@@ -138,7 +137,7 @@ TEST(TournamentScreen, ALostRoundOfSixteenShowsTheExitAndStartEndsTheRun) {
 
     screen.tap("BtnStart");
     EXPECT_TRUE(screen.s->logged("we have lost brother"));
-    EXPECT_TRUE(screen.loggedUnknown("Menu"));
+    EXPECT_EQ(screen.s->record().lastSceneAsked(), "Menu");
     EXPECT_FALSE(screen.anyBracketKeyLeft());
 }
 
@@ -169,7 +168,7 @@ TEST(TournamentScreen, FourWinsPayTheCupAndTheNextVisitDrawsAfresh) {
     screen.tap("BtnStart");
     EXPECT_EQ(screen.s->prefs().getInt("PlayerMoney"), 5900);
     EXPECT_EQ(screen.pref("LeagueCupText_1"), 2);
-    EXPECT_TRUE(screen.loggedUnknown("Cups_Table"));
+    EXPECT_EQ(screen.s->record().lastSceneAsked(), "Cups_Table");
     EXPECT_EQ(screen.s->game().state<TournamentLevels>().torunamentLevel_League_1, 0);
 
     screen.reload();
@@ -191,7 +190,7 @@ TEST(TournamentScreen, ALostFinalCrownsTheOtherFinalistAndPaysNothing) {
     screen.tap("BtnStart");
     EXPECT_EQ(screen.s->prefs().getInt("PlayerMoney"), 900);
     EXPECT_EQ(screen.pref("LeagueCupText_1"), -1);
-    EXPECT_TRUE(screen.loggedUnknown("Menu"));
+    EXPECT_EQ(screen.s->record().lastSceneAsked(), "Menu");
     EXPECT_FALSE(screen.anyBracketKeyLeft());
 }
 
@@ -214,18 +213,68 @@ TEST(TournamentScreen, TheLossMarkerShowsTheLevelAsLostThenANewRunBegins) {
     EXPECT_FALSE(screen.shown("LevelBTeam0"));
 }
 
+// The back key asks for the menu as it goes down, not again as it comes up.
 TEST(TournamentScreen, TheBackKeyLeavesTheRunAsItIsAndTheExitButtonDeletesIt) {
     BracketScreen screen;
     screen.finishMatch(1);
     auto stored = screen.s->prefs().values();
-    screen.s->key(KeyCode{Key::Escape, 0});
-    EXPECT_TRUE(screen.loggedUnknown("Menu"));
+    auto asked = [&] { return screen.s->record().scenesAsked().size(); };
+    const std::size_t before = asked();
+    screen.s->keyDown(KeyCode{Key::Escape, 0});
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(screen.s->record().lastSceneAsked(), "Menu");
+    screen.s->keyUp(KeyCode{Key::Escape, 0});
+    EXPECT_EQ(asked(), before + 1);
     EXPECT_EQ(screen.s->prefs().values(), stored);
 
     screen.s->tapObject("BtnExit");
     EXPECT_FALSE(screen.anyBracketKeyLeft()) << "deleted before the scene changes";
-    screen.s->seconds(kPastTheLeave);
-    EXPECT_EQ(screen.s->countLogged("Scene \"Menu\" does not exist"), 2);
+    EXPECT_NEAR(screen.s->secondsUntil([&] { return asked() == before + 2; }, 1), kLeaveWait, kWaitTolerance);
+    EXPECT_EQ(screen.s->record().lastSceneAsked(), "Menu");
+}
+
+// Both buttons pulse to 1.1 at speed 11 and act half a second after the tap; the start button
+// asks for the league's own match in every league, with no interstitial.
+TEST(TournamentScreen, StartAndExitPulseThenActHalfASecondLaterInEveryLeague) {
+    for (const char* button : {"BtnStart", "BtnExit"}) {
+        BracketScreen screen;
+        EXPECT_EQ(tapAndMeasurePulse(*screen.s, button), (Pulse{1.1f, 6, 6})) << button;
+    }
+    for (int league = 1; league <= 5; ++league) {
+        SCOPED_TRACE(league);
+        BracketScreen screen({}, league);
+        screen.s->tapObject("BtnStart");
+        const std::string match = "GameLeague_" + std::to_string(league);
+        EXPECT_NEAR(screen.s->secondsUntilAsked(match), kLeaveWait, kWaitTolerance);
+        EXPECT_EQ(screen.s->record().requests(), std::vector<std::string>{"scene " + match});
+    }
+}
+
+struct CaptionCase {
+    std::vector<int> results;  // of the matches played so far
+    const char* caption;
+    bool exitShown;
+};
+
+// The start caption by the level reached and the last result, at both ends of the levels 1 to 3.
+TEST(TournamentScreen, TheCaptionFollowsTheLevelAndTheLastResult) {
+    const CaptionCase cases[] = {
+        {{}, "BtnStartText", true},
+        {{1}, "BtnStartContinuText", true},
+        {{0}, "BtnStartExitText", false},
+        {{1, 1, 1}, "BtnStartContinuText", true},
+        {{1, 1, 0}, "BtnStartExitText", false},
+        {{1, 1, 1, 1}, "BtnStartFinishText", false},
+        {{1, 1, 1, 0}, "BtnStarOhNoText", false},
+    };
+    for (const CaptionCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.results.size() << " played, last " << (c.results.empty() ? -1 : c.results.back()));
+        BracketScreen screen;
+        for (int result : c.results) screen.finishMatch(result);
+        EXPECT_EQ(screen.visibleCaption(), c.caption);
+        EXPECT_EQ(screen.shown("BtnExit"), c.exitShown);
+        EXPECT_EQ(screen.shown("CupWin"), c.results.size() == 4);
+    }
 }
 
 // Winning or losing by key, and printing the bracket, are for developers only.

@@ -12,14 +12,13 @@
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "support/match_scenario.h"
+#include "support/screen_checks.h"
 #include "teams/penalty_controller.h"
 
 namespace tarvenia {
 namespace {
 
-constexpr double kLongerThanAPulse = 0.3;
-constexpr double kJustBeforeTheLeave = 0.4;
-constexpr double kPastTheLeave = 0.2;
+constexpr double kLeaveWait = 0.5;  // the continue buttons leave this long after the tap
 
 struct TournamentMatch : MatchScenario {
     explicit TournamentMatch(int league, IntPrefs extraPrefs = {})
@@ -37,7 +36,7 @@ struct TournamentMatch : MatchScenario {
     }
     std::string continueButton() const { return "ContinueTournamentBtnLeague_" + std::to_string(league); }
     int pref(const std::string& key) { return s.prefs().getInt(key, -1); }
-    int interstitials() { return int(std::count(s.ads().calls.begin(), s.ads().calls.end(), "showInterstitial")); }
+    int interstitials() { return s.interstitials(); }
     int taps() { return int(std::count(s.audio().played().begin(), s.audio().played().end(), "tap")); }
     bool inBracket() { return s.scene().name() == "TournamentLeague_" + std::to_string(league); }
     // The match ends at this score; then the whistle is left to end.
@@ -52,8 +51,11 @@ struct TournamentMatch : MatchScenario {
 TEST(ExtraTimeButton, ReloadsTheMatchWithTheDrawnScoreFromTheFirstFrame) {
     TournamentMatch m(1);
     m.finishAt(2, 2);
-    ASSERT_TRUE(m.s.object("BtnExtraTime").activeInHierarchy());
+    ASSERT_TRUE(m.s.shown("BtnExtraTime"));
+    m.s.markStore();
     m.s.tapObject("BtnExtraTime");
+    EXPECT_EQ(m.s.record().requests(), std::vector<std::string>{"scene GameLeague_1"}) << "at once, no interstitial";
+    EXPECT_EQ(m.s.storedKeysSinceMark(), (std::vector<std::string>{"ExtratimeNumber", "IsPenalty"}));
 
     EXPECT_EQ(m.s.scene().name(), "GameLeague_1");
     EXPECT_LT(m.s.scene().time(), 0.1) << "a fresh load of the match scene";
@@ -76,7 +78,7 @@ TEST(PenaltyButton, AfterADrawnExtraTimeLoadsTheLeaguesShootout) {
     m.s.frames(1);
     m.s.object("OpponentAI").setActive(false);
     m.finishAt(2, 2);
-    ASSERT_TRUE(m.s.object("BtnPenalty").activeInHierarchy());
+    ASSERT_TRUE(m.s.shown("BtnPenalty"));
     m.s.tapObject("BtnPenalty");
 
     EXPECT_EQ(m.pref("PenaltyMode"), 2);
@@ -88,6 +90,52 @@ TEST(PenaltyButton, AfterADrawnExtraTimeLoadsTheLeaguesShootout) {
     EXPECT_EQ(m.state().playerGoalsExtra, 2);
     EXPECT_EQ(m.text("PlayerGoalsText"), "0");
     EXPECT_EQ(m.text("TimeText"), "90 : 00");
+}
+
+// The penalty row of every league, and tournament leagues just past either end: the keys in
+// their order and the league's penalty scene asked for in the frame of the tap.
+TEST(PenaltyButton, StoresTheShootoutsLeagueAndAsksForItsSceneAtOnce) {
+    struct Case {
+        int league;
+        int tournamentType;
+        std::vector<std::string> written;
+        std::vector<std::string> requests;
+    };
+    std::vector<Case> cases;
+    for (int n = 1; n <= 5; ++n)
+        cases.push_back({n, n, {"IsPenalty", "PenaltyMode"}, {"scene PenaltyLeague_" + std::to_string(n)}});
+    cases.push_back({1, 0, {"IsPenalty"}, {}});
+    cases.push_back({5, 6, {"IsPenalty"}, {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "league " << c.league << ", TournamentType " << c.tournamentType);
+        TournamentMatch m(c.league, {{"TournamentType", c.tournamentType}});
+        m.finishAt(1, 1);
+        // As the end of a drawn extra time leaves the panel; the row itself needs only equal goals.
+        m.s.object("BtnExtraTime").setActive(false);
+        m.s.object("BtnPenalty").setActive(true);
+        m.s.markStore();
+        m.s.tapObject("BtnPenalty");
+        EXPECT_EQ(m.s.storedKeysSinceMark(), c.written);
+        EXPECT_EQ(m.s.record().requests(), c.requests);
+        EXPECT_EQ(m.pref("PenaltyMode"), c.requests.empty() ? -1 : c.league);
+    }
+}
+
+// Extra time and penalties act only on equal goals: a button left on show after a decided
+// match stores nothing and asks for no scene, though the tap is taken.
+TEST(ExtraTimeButton, AndThePenaltyButtonDoNothingUnlessTheGoalsAreEqual) {
+    for (const char* button : {"BtnExtraTime", "BtnPenalty"}) {
+        SCOPED_TRACE(button);
+        TournamentMatch m(2);
+        m.finishAt(2, 1);
+        m.s.object(button).setActive(true);
+        m.s.markStore();
+        m.s.tapObject(button);
+        m.s.seconds(1);
+        EXPECT_EQ(m.taps(), 1);
+        EXPECT_TRUE(m.s.storedKeysSinceMark().empty());
+        EXPECT_TRUE(m.s.record().requests().empty());
+    }
 }
 
 // The shoot-out of a tournament match ends like one: the result is stored, only the league's
@@ -119,52 +167,64 @@ TEST(PenaltyButton, AWonShootoutIsRecordedAndGoesOnToTheBracket) {
 TEST(ContinueButton, LeavesALostMatchForTheBracketHalfASecondLater) {
     TournamentMatch m(1, {{"ExtratimeNumber", 1}});
     m.finishAt(0, 2);
+    m.s.markStore();
     m.s.tapObject("ContinueTournamentBtnLeague_1");
+    EXPECT_EQ(m.s.storedKeysSinceMark(), std::vector<std::string>{"khsertlmatch_1"});
     EXPECT_EQ(m.pref("khsertlmatch_1"), 1);
-    EXPECT_EQ(m.interstitials(), 1);
+    EXPECT_EQ(m.s.record().requests(), std::vector<std::string>{"interstitial"}) << "in the frame of the tap";
 
-    m.s.seconds(kJustBeforeTheLeave);
-    EXPECT_EQ(m.s.scene().name(), "GameLeague_1");
-    EXPECT_EQ(m.pref("ExtratimeNumber"), 1);
-    m.s.seconds(kPastTheLeave);
+    EXPECT_NEAR(m.s.secondsUntil([&] { return m.s.record().asked("TournamentLeague_1"); }, 1), kLeaveWait,
+                kWaitTolerance);
+    EXPECT_EQ(m.s.record().requests(), (std::vector<std::string>{"interstitial", "scene TournamentLeague_1"}));
+    m.s.frames(1);
     EXPECT_TRUE(m.inBracket());
     EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
     EXPECT_EQ(m.pref("IsPenalty"), 0);
 }
 
-struct LeaveCase {
-    int league;
+struct Outcome {
+    const char* what;
     int playerGoals, opponentGoals;
-    int result, level, leftLost;  // -1: not stored
+    int result, leftLost;  // -1: not stored
+    std::vector<std::string> writtenAtTap;  // key bases, the league's number follows
 };
 
-// A draw is stored as a match not won in every league; a win was stored by the match end.
+// Every league's continue button after each outcome: a draw is stored as a match not won
+// (result, then level), a loss left this way is marked, and a win was stored by the match end.
 TEST(ContinueButton, RecordsEachOutcomeForItsLeague) {
-    const LeaveCase cases[] = {
-        {1, 0, 2, 0, 1, 1}, {2, 3, 1, 1, 1, -1}, {3, 1, 1, 0, 1, -1}, {4, 2, 2, 0, 1, -1}, {5, 0, 0, 0, 1, -1},
+    const Outcome outcomes[] = {
+        {"win", 3, 1, 1, -1, {}},
+        {"loss", 0, 2, 0, 1, {"khsertlmatch_"}},
+        {"draw", 1, 1, 0, -1, {"TorunamentMatchResult_League_", "torunamentLevel_League_"}},
     };
-    for (const LeaveCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "league " << c.league << ", " << c.playerGoals << " : " << c.opponentGoals);
-        TournamentMatch m(c.league);
-        m.finishAt(c.playerGoals, c.opponentGoals);
-        m.s.tapObject(m.continueButton());
-        const std::string n = std::to_string(c.league);
-        EXPECT_EQ(m.pref("TorunamentMatchResult_League_" + n), c.result);
-        EXPECT_EQ(m.pref("torunamentLevel_League_" + n), c.level);
-        EXPECT_EQ(m.pref("khsertlmatch_" + n), c.leftLost);
-        m.s.seconds(1);
-        EXPECT_TRUE(m.inBracket());
-        EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
+    for (int league = 1; league <= 5; ++league) {
+        for (const Outcome& o : outcomes) {
+            SCOPED_TRACE(testing::Message() << "league " << league << ", " << o.what);
+            TournamentMatch m(league);
+            m.finishAt(o.playerGoals, o.opponentGoals);
+            m.s.markStore();
+            m.s.tapObject(m.continueButton());
+            const std::string n = std::to_string(league);
+            std::vector<std::string> written;
+            for (const std::string& base : o.writtenAtTap) written.push_back(base + n);
+            EXPECT_EQ(m.s.storedKeysSinceMark(), written);
+            EXPECT_EQ(m.pref("TorunamentMatchResult_League_" + n), o.result);
+            EXPECT_EQ(m.pref("torunamentLevel_League_" + n), 1);
+            EXPECT_EQ(m.pref("khsertlmatch_" + n), o.leftLost);
+            EXPECT_NEAR(m.s.secondsUntilAsked("TournamentLeague_" + n), kLeaveWait, kWaitTolerance);
+            m.s.frames(1);
+            EXPECT_TRUE(m.inBracket());
+            EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
+        }
     }
 }
 
 TEST(ContinueButton, LaterTapsOfTheSameMatchRecordNothingMore) {
     TournamentMatch m(4, {{"torunamentLevel_League_4", 2}});
     m.finishAt(1, 1);
+    EXPECT_EQ(tapAndMeasurePulse(m.s, "ContinueTournamentBtnLeague_4"), (Pulse{1.1f, 6, 6}));
     m.s.tapObject("ContinueTournamentBtnLeague_4");
-    m.s.seconds(kLongerThanAPulse);
-    ASSERT_TRUE(m.manager().object().getBehaviour<TapScreen>()->canTap()) << "the pulse is over";
-    m.s.tapObject("ContinueTournamentBtnLeague_4");
+    EXPECT_EQ(m.taps(), 1) << "the second tap is not taken";
     EXPECT_EQ(m.pref("torunamentLevel_League_4"), 3);
     EXPECT_EQ(m.interstitials(), 1);
     m.s.seconds(1);
@@ -189,13 +249,12 @@ TEST(ResultPanel, TapBesideTheButtonsDoesNothing) {
     TournamentMatch m(3);
     m.finishAt(1, 0);
     m.s.tapObject("GameStatusBackground");
-    m.s.frames(1);
-    EXPECT_TRUE(m.manager().object().getBehaviour<TapScreen>()->canTap());
     EXPECT_EQ(m.taps(), 0);
     EXPECT_EQ(m.interstitials(), 0);
+    EXPECT_TRUE(m.s.record().requests().empty());
 
-    m.s.tapObject("ContinueTournamentBtnLeague_3");
-    EXPECT_FALSE(m.manager().object().getBehaviour<TapScreen>()->canTap());
+    EXPECT_NEAR(secondsUntilTaken(m.s, "ContinueTournamentBtnLeague_3"), Scenario::kFrame, kWaitTolerance)
+        << "taps stayed open: the very next click is taken";
     EXPECT_EQ(m.taps(), 1);
 }
 

@@ -3,7 +3,6 @@
 // it opens, the skip to a tournament under way, the back buttons, and stored choices that are
 // out of range or of the wrong type.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -16,6 +15,7 @@
 #include "menus/config_controller.h"
 #include "platform/ui/ui_widgets.h"
 #include "support/scenario.h"
+#include "support/screen_checks.h"
 
 namespace tarvenia {
 namespace {
@@ -47,9 +47,6 @@ struct Config {
         s.start("ConfigLeague_" + std::to_string(league));
     }
     ConfigController& controller() { return *s.object("ConfigController").getBehaviour<ConfigController>(); }
-    bool shown(const std::string& name) { return s.object(name).activeInHierarchy(); }
-    std::string text(const std::string& name) { return s.object(name).text()->text; }
-    std::string picture(const std::string& name) { return s.object(name).renderer()->picture; }
     float bar(const std::string& name) { return s.object(name).getBehaviour<UiRatingBar>()->value(); }
     // Taps `button` and waits out its pulse, so the next tap counts.
     void tap(const std::string& button, int times = 1) {
@@ -58,75 +55,64 @@ struct Config {
             s.seconds(kPulse);
         }
     }
-    int interstitials() { return int(std::count(s.ads().calls.begin(), s.ads().calls.end(), "showInterstitial")); }
+    // The start button's writes, read back from the store.
+    int storedAfterStart(const std::string& key) {
+        s.tapObject("Btn-Start");
+        return s.prefs().getInt(key, -1);
+    }
 
     Scenario s;
 };
 
-// Keys of the store in the order of their last write, as the store file holds them.
-std::vector<std::string> keysInWriteOrder(const Scenario& s) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> keys;
-    const std::string file = (s.dataDir() / "prefs.sqlite3").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << file;
-        sqlite3_close(db);
-        return keys;
-    }
-    sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &rows, nullptr);
-    while (sqlite3_step(rows) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
-    sqlite3_finalize(rows);
-    sqlite3_close(db);
-    return keys;
-}
-
 TEST(ConfigScreen, AFriendlyOpensOnTheFirstEntryOfEveryListWithBothSidesSideBySide) {
     Config c(friendly());
     for (const char* side : {"p1", "p2"}) {
-        EXPECT_EQ(c.picture(std::string(side) + "Team"), "Brazil") << side;
+        EXPECT_EQ(c.s.picture(std::string(side) + "Team"), "Brazil") << side;
         // Brazil's ratings are 10, 9 and 8, drawn against a divider of 10.
         EXPECT_FLOAT_EQ(c.bar(std::string(side) + "PowerBar"), 1.0f) << side;
         EXPECT_FLOAT_EQ(c.bar(std::string(side) + "TimeBar"), 0.9f) << side;
         EXPECT_FLOAT_EQ(c.bar(std::string(side) + "AimBar"), 0.8f) << side;
-        EXPECT_EQ(c.text(std::string(side) + "FormationLabel"), "<b>1-2-2</b>") << side;
+        EXPECT_EQ(c.s.text(std::string(side) + "FormationLabel"), "<b>1-2-2</b>") << side;
         for (const char* part : {"TeamSel", "FormationSel", "TeamLock", "FormationLock"})
-            EXPECT_EQ(c.shown(std::string(side) + part), std::string(part).find("Lock") == std::string::npos)
+            EXPECT_EQ(c.s.shown(std::string(side) + part), std::string(part).find("Lock") == std::string::npos)
                 << side << part;
     }
-    EXPECT_EQ(c.text("Player1NameConfig"), "<b>Brazil</b>");
-    EXPECT_EQ(c.text("gameTimeLabel"), "<b>3 minutes</b>");
-    EXPECT_EQ(c.text("gamePlayersLabel"), "<b>5 units</b>");
-    EXPECT_EQ(c.picture("fieldIcon"), "pitch");
-    EXPECT_TRUE(c.shown("timeSel") && c.shown("PlayersSel") && c.shown("Field"));
-    EXPECT_TRUE(c.shown("Btn3Back_1"));
-    EXPECT_FALSE(c.shown("GoBack2Menu_1"));
+    EXPECT_EQ(c.s.text("Player1NameConfig"), "<b>Brazil</b>");
+    EXPECT_EQ(c.s.text("gameTimeLabel"), "<b>3 minutes</b>");
+    EXPECT_EQ(c.s.text("gamePlayersLabel"), "<b>5 units</b>");
+    EXPECT_EQ(c.s.picture("fieldIcon"), "pitch");
+    EXPECT_TRUE(c.s.shown("timeSel") && c.s.shown("PlayersSel") && c.s.shown("Field"));
+    EXPECT_TRUE(c.s.shown("Btn3Back_1"));
+    EXPECT_FALSE(c.s.shown("GoBack2Menu_1"));
     EXPECT_EQ(c.s.ads().calls, std::vector<std::string>{"hideBanner"});
 }
 
 TEST(ConfigScreen, TeamArrowsWrapBothWaysAndTheBarsAndNameFollow) {
     Config c(friendly());
     c.tap("p1-TBL");
-    EXPECT_EQ(c.controller().p1TeamCounter, kTeams - 1);
-    EXPECT_EQ(c.picture("p1Team"), "Chile");
-    EXPECT_EQ(c.text("Player1NameConfig"), "<b>Chile</b>");
+    EXPECT_EQ(c.s.picture("p1Team"), "Chile");
+    EXPECT_EQ(c.s.text("Player1NameConfig"), "<b>Chile</b>");
     // Team 51 rates 7, 9 and 7.
     EXPECT_FLOAT_EQ(c.bar("p1PowerBar"), 0.7f);
     EXPECT_FLOAT_EQ(c.bar("p1TimeBar"), 0.9f);
     EXPECT_FLOAT_EQ(c.bar("p1AimBar"), 0.7f);
-    EXPECT_EQ(c.picture("p2Team"), "Brazil") << "the other side keeps its team";
+    EXPECT_EQ(c.s.picture("p2Team"), "Brazil") << "the other side keeps its team";
     c.tap("p1-TBR");
-    EXPECT_EQ(c.controller().p1TeamCounter, 0);
-    EXPECT_EQ(c.picture("p1Team"), "Brazil");
-    c.tap("p2-TBR", 2);
-    EXPECT_EQ(c.picture("p2Team"), c.controller().availableTeams[2]);
-    EXPECT_EQ(c.controller().p1TeamCounter, 0);
+    EXPECT_EQ(c.s.picture("p1Team"), "Brazil");
+    c.tap("p2-TBL");
+    EXPECT_EQ(c.s.picture("p2Team"), "Chile") << "side 2 wraps below the first team as well";
+    EXPECT_EQ(c.s.text("Player2NameConfig"), "<b>Chile</b>");
+    EXPECT_FLOAT_EQ(c.bar("p2PowerBar"), 0.7f);
+    c.tap("p2-TBR", 3);
+    EXPECT_EQ(c.s.picture("p2Team"), "Argentina");
+    EXPECT_EQ(c.storedAfterStart("PlayerFlag"), 0);
+    EXPECT_EQ(c.s.prefs().getInt("Player2Flag"), 2);
 }
 
 struct ArrowCase {
     const char* arrow;
     int times;
-    int ConfigController::*counter;
+    const char* storedAs;  // the key the start button writes the counter to
     int expected;
     const char* label;
     const char* shows;
@@ -134,48 +120,62 @@ struct ArrowCase {
 
 // Every selector wraps at both ends; the units arrows alone count the other way (left adds one).
 TEST(ConfigScreen, SelectorArrowsStepAndWrapAndTheUnitsArrowsCountTheOtherWay) {
-    using C = ConfigController;
     const ArrowCase cases[] = {
-        {"playerBtnRight", 1, &C::playersCounter, 2, "gamePlayersLabel", "<b>3 units</b>"},
-        {"playerBtnLeft", 1, &C::playersCounter, 1, "gamePlayersLabel", "<b>4 units</b>"},
-        {"playerBtnLeft", 3, &C::playersCounter, 0, "gamePlayersLabel", "<b>5 units</b>"},
-        {"durationBtnLeft", 1, &C::timeCounter, 2, "gameTimeLabel", "<b>8 minutes</b>"},
-        {"durationBtnRight", 1, &C::timeCounter, 1, "gameTimeLabel", "<b>5 minutes</b>"},
-        {"durationBtnRight", 3, &C::timeCounter, 0, "gameTimeLabel", "<b>3 minutes</b>"},
-        {"p1-FBL", 1, &C::p1FormationCounter, 4, "p1FormationLabel", nullptr},
-        {"p2-FBR", 6, &C::p2FormationCounter, 1, "p2FormationLabel", "<b>1-3-1</b>"},
-        {"Field-TBL", 1, &C::selectedFieldIndex, 2, "fieldLabel", "<b>Indoor hall</b>"},
-        {"Field-TBR", 4, &C::selectedFieldIndex, 1, "fieldLabel", "<b>Chequered grass</b>"},
+        {"playerBtnRight", 1, "GamePlayersNumber", 2, "gamePlayersLabel", "<b>3 units</b>"},
+        {"playerBtnLeft", 1, "GamePlayersNumber", 1, "gamePlayersLabel", "<b>4 units</b>"},
+        {"playerBtnLeft", 3, "GamePlayersNumber", 0, "gamePlayersLabel", "<b>5 units</b>"},
+        {"durationBtnLeft", 1, "GameTime", 2, "gameTimeLabel", "<b>8 minutes</b>"},
+        {"durationBtnRight", 1, "GameTime", 1, "gameTimeLabel", "<b>5 minutes</b>"},
+        {"durationBtnRight", 3, "GameTime", 0, "gameTimeLabel", "<b>3 minutes</b>"},
+        {"p1-FBL", 1, "PlayerFormation", 4, "p1FormationLabel", "<b>1-1-1-1-1</b>"},
+        {"p1-FBR", 5, "PlayerFormation", 0, "p1FormationLabel", "<b>1-2-2</b>"},
+        {"p2-FBL", 1, "Player2Formation", 4, "p2FormationLabel", "<b>1-1-1-1-1</b>"},
+        {"p2-FBR", 6, "Player2Formation", 1, "p2FormationLabel", "<b>1-3-1</b>"},
+        {"Field-TBL", 1, "GameField", 2, "fieldLabel", "<b>Indoor hall</b>"},
+        {"Field-TBR", 4, "GameField", 1, "fieldLabel", "<b>Chequered grass</b>"},
     };
     for (const ArrowCase& a : cases) {
+        SCOPED_TRACE(testing::Message() << a.arrow << " x" << a.times);
         Config c(friendly());
         c.tap(a.arrow, a.times);
-        EXPECT_EQ(c.controller().*a.counter, a.expected) << a.arrow << " x" << a.times;
-        if (a.shows) {
-            EXPECT_EQ(c.text(a.label), a.shows) << a.arrow << " x" << a.times;
-        }
+        EXPECT_EQ(c.s.text(a.label), a.shows);
+        EXPECT_EQ(c.storedAfterStart(a.storedAs), a.expected);
     }
 }
 
 TEST(ConfigScreen, TheFieldArrowsShowEachLookInThePreview) {
     Config c(friendly());
     c.tap("Field-TBR");
-    EXPECT_EQ(c.picture("fieldIcon"), "pitch_chequered");
+    EXPECT_EQ(c.s.picture("fieldIcon"), "pitch_chequered");
     c.tap("Field-TBR");
-    EXPECT_EQ(c.picture("fieldIcon"), "pitch_indoor");
+    EXPECT_EQ(c.s.picture("fieldIcon"), "pitch_indoor");
 }
 
-// The arrow takes a second tap once its own pulse is over, while the flag still pulses.
+// The arrow takes a second tap once its own pulse is over (0.2 s at speed 11), while the flag,
+// whose pulse began 0.07 s after the tap, still pulses.
 TEST(ConfigScreen, ATeamArrowTappedAgainQuicklyCountsOnceItsPulseIsOver) {
-    Config c(friendly());
-    const float flagRest = c.s.object("p1Team").localScale().x;
-    c.s.tapObject("p1-TBR");
-    c.s.tapObject("p1-TBR");
-    EXPECT_EQ(c.controller().p1TeamCounter, 1) << "a tap during the arrow's pulse is dropped";
-    ASSERT_TRUE(c.s.runUntil([&] { return c.controller().object().getBehaviour<TapScreen>()->canTap(); }, 1));
-    EXPECT_GT(c.s.object("p1Team").localScale().x, flagRest) << "the flag is still pulsing";
-    c.s.tapObject("p1-TBR");
-    EXPECT_EQ(c.controller().p1TeamCounter, 2);
+    for (const char* side : {"p1", "p2"}) {
+        SCOPED_TRACE(side);
+        Config c(friendly());
+        const std::string flag = std::string(side) + "Team";
+        const float flagRest = c.s.object(flag).localScale().x;
+        c.s.tapObject(std::string(side) + "-TBR");
+        const double flagPulses = c.s.secondsUntil([&] { return c.s.object(flag).localScale().x > flagRest; }, 1);
+        EXPECT_NEAR(flagPulses, 0.07, kWaitTolerance);
+        const double taken =
+            secondsUntilTaken(c.s, std::string(side) + "-TBR", [&] { return c.s.picture(flag) == "Argentina"; });
+        EXPECT_NEAR(flagPulses + taken, 0.2, kWaitTolerance) << "the next team after the arrow's pulse, not before";
+        EXPECT_GT(c.s.object(flag).localScale().x, flagRest) << "the flag is still pulsing";
+    }
+}
+
+// The screen's pulse: 1.1 times the size, at 11 phases a second (6 frames up and 6 down), on
+// the arrows and on the buttons that leave.
+TEST(ConfigScreen, ATappedButtonPulsesToOnePointOneAndBackInTwelveFrames) {
+    for (const char* button : {"p1-TBR", "playerBtnLeft", "Btn-Start", "Btn3Back_1"}) {
+        Config c(friendly());
+        EXPECT_EQ(tapAndMeasurePulse(c.s, button), (Pulse{1.1f, 6, 6})) << button;
+    }
 }
 
 // Lock badges hang on entries that are neither free nor bought; any of them on show fades the
@@ -188,24 +188,24 @@ TEST(ConfigScreen, ALockedTeamOrFormationShowsItsBadgeAndClosesTheStartButton) {
     c.controller().teamSettings = [](int team) { return Vec4{8, 8, 8, team == 1 || team == 2 ? 0.0f : 1.0f}; };
     c.controller().formationInfo = [](int formation) { return Vec4{100, formation == 1 ? 0.0f : 1.0f, 0, 0}; };
     c.tap("p1-TBR");
-    EXPECT_TRUE(c.shown("p1TeamLock"));
+    EXPECT_TRUE(c.s.shown("p1TeamLock"));
     EXPECT_FALSE(c.s.object("Btn-Start").colliderEnabled());
     EXPECT_FLOAT_EQ(c.s.object("Btn-Start").renderer()->color.a, 0.3f);
     c.s.tapObject("Btn-Start");
     c.s.seconds(kLeave + 0.1);
-    EXPECT_EQ(c.s.scene().name(), "ConfigLeague_1") << "a tap on the faded button does nothing";
+    EXPECT_TRUE(c.s.record().scenesAsked().empty()) << "a tap on the faded button does nothing";
 
     c.tap("p1-TBR");
-    EXPECT_FALSE(c.shown("p1TeamLock")) << "a bought team is open";
+    EXPECT_FALSE(c.s.shown("p1TeamLock")) << "a bought team is open";
     EXPECT_TRUE(c.s.logged("Player has already purchased this team!"));
     EXPECT_TRUE(c.s.object("Btn-Start").colliderEnabled());
     EXPECT_FLOAT_EQ(c.s.object("Btn-Start").renderer()->color.a, 1.0f);
 
     c.tap("p2-FBR");
-    EXPECT_TRUE(c.shown("p2FormationLock"));
+    EXPECT_TRUE(c.s.shown("p2FormationLock"));
     EXPECT_FALSE(c.s.object("Btn-Start").colliderEnabled());
     c.tap("p2-FBR");
-    EXPECT_FALSE(c.shown("p2FormationLock"));
+    EXPECT_FALSE(c.s.shown("p2FormationLock"));
     EXPECT_TRUE(c.s.object("Btn-Start").colliderEnabled());
 }
 
@@ -218,12 +218,9 @@ TEST(ConfigScreen, TheStartButtonWritesEveryChoiceInOrderAndOpensTheLeaguesMatch
     c.tap("durationBtnRight", 2);
     c.tap("playerBtnLeft", 1);
     c.tap("Field-TBL", 1);
-    const std::size_t before = keysInWriteOrder(c.s).size();
+    c.s.markStore();
     c.s.tapObject("Btn-Start");
-    c.s.frames(1);
-    std::vector<std::string> written = keysInWriteOrder(c.s);
-    written.erase(written.begin(), written.begin() + std::ptrdiff_t(std::min(before, written.size())));
-    EXPECT_EQ(written, (std::vector<std::string>{"PlayerFormation", "PlayerFlag", "Player1Name", "Player2Name",
+    EXPECT_EQ(c.s.storedKeysSinceMark(), (std::vector<std::string>{"PlayerFormation", "PlayerFlag", "Player1Name", "Player2Name",
                                                  "PlayerOpponent", "Player2Formation", "OpponentFormation",
                                                  "Player2Flag", "OpponentFlag", "GameTime", "GamePlayersNumber",
                                                  "GameField"}));
@@ -243,52 +240,85 @@ TEST(ConfigScreen, TheStartButtonWritesEveryChoiceInOrderAndOpensTheLeaguesMatch
     EXPECT_EQ(c.s.game().state<GlobalConfigData>().availableTeams.size(), std::size_t(kTeams));
     EXPECT_EQ(c.s.game().state<GlobalConfigData>().availableTeams[1], "Germany");
 
-    c.s.seconds(kLeave - 0.1);
-    EXPECT_EQ(c.s.scene().name(), "ConfigLeague_3");
-    c.s.seconds(0.15);
-    EXPECT_EQ(c.s.scene().name(), "GameLeague_3");
+    EXPECT_NEAR(c.s.secondsUntilAsked("GameLeague_3"), kLeave, kWaitTolerance);
+    EXPECT_EQ(c.s.record().requests(), std::vector<std::string>{"scene GameLeague_3"}) << "no interstitial";
+    c.s.frames(1);
     EXPECT_EQ(c.s.object("Pitch").renderer()->picture, "pitch_indoor") << "the match plays on the chosen field";
 }
 
 struct RouteCase {
-    const char* what;
+    std::string what;
     std::vector<std::pair<std::string, int>> keys;
     int league;
-    const char* scene;  // where the start button leads; the screen itself when nowhere
-    int interstitials;
+    std::vector<std::string> requests;  // what the start button asks for, half a second after the tap
 };
 
+// Every league of the three modes, and the stored leagues just past either end.
+std::vector<RouteCase> routeCases() {
+    std::vector<RouteCase> cases;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string league = std::to_string(n);
+        cases.push_back({"friendly of league " + league, {{"SoccerType", n}}, n, {"scene GameLeague_" + league}});
+        cases.push_back({"penalty league " + league,
+                         {{"IsPenalty", 1}, {"PlayMode", n == 2 ? 1 : 4}, {"PenaltyMode", n}},
+                         n,
+                         {"interstitial", "scene PenaltyLeague_" + league}});
+        cases.push_back({"new tournament of league " + league,
+                         {{"IsTournament", 2}, {"TournamentType", n}},
+                         n,
+                         {"scene TournamentLeague_" + league}});
+    }
+    for (int outside : {0, 5}) {
+        const std::string league = std::to_string(outside);
+        cases.push_back({"friendly of league " + league, {{"SoccerType", outside}}, 1, {}});
+        cases.push_back({"penalty league " + league,
+                         {{"IsPenalty", 1}, {"PlayMode", 4}, {"PenaltyMode", outside}},
+                         1,
+                         {"scene GameLeague_1"}});
+        cases.push_back({"tournament of league " + league, {{"IsTournament", 2}, {"TournamentType", outside}}, 1, {}});
+    }
+    return cases;
+}
+
 TEST(ConfigScreen, TheStartButtonOpensTheSceneOfTheStoredMode) {
-    const RouteCase cases[] = {
-        {"friendly of league 2", {{"SoccerType", 2}}, 2, "GameLeague_2", 0},
-        {"friendly of no league", {{"SoccerType", 7}}, 1, "ConfigLeague_1", 0},
-        {"penalty league 2", {{"IsPenalty", 1}, {"PlayMode", 1}, {"PenaltyMode", 2}}, 2, "PenaltyLeague_2", 1},
-        {"penalty league 4", {{"IsPenalty", 1}, {"PlayMode", 4}, {"PenaltyMode", 4}}, 4, "PenaltyLeague_4", 1},
-        {"penalty league of no league", {{"IsPenalty", 1}, {"PlayMode", 4}, {"PenaltyMode", 0}}, 1, "GameLeague_1", 0},
-        {"new tournament of league 3", {{"IsTournament", 2}, {"TournamentType", 3}}, 3, "TournamentLeague_3", 0},
-        {"tournament of no league", {{"IsTournament", 2}, {"TournamentType", 5}}, 1, "ConfigLeague_1", 0},
-    };
-    for (const RouteCase& r : cases) {
+    for (const RouteCase& r : routeCases()) {
+        SCOPED_TRACE(r.what);
         ScenarioOptions options;
         options.intPrefs = {{"IsTournament", 0}, {"IsPenalty", 0}, {"PlayMode", 0}, {"SoccerType", r.league}};
         for (const auto& key : r.keys) options.intPrefs.push_back(key);
         Config c(options, r.league);
         c.s.tapObject("Btn-Start");
-        c.s.seconds(kLeave + 0.05);
-        EXPECT_EQ(c.s.scene().name(), r.scene) << r.what;
-        EXPECT_EQ(c.interstitials(), r.interstitials) << r.what;
+        if (r.requests.empty()) {
+            c.s.seconds(kLeave + 0.1);
+        } else {
+            EXPECT_NEAR(c.s.secondsUntil([&] { return !c.s.record().requests().empty(); }, 1), kLeave,
+                        kWaitTolerance);
+        }
+        EXPECT_EQ(c.s.record().requests(), r.requests);
     }
 }
 
-// The bracket is under way: the screen goes straight back to it.
+// The bracket is under way from its first won or lost match on: the screen goes straight back
+// to it as it loads.
 TEST(ConfigScreen, ATournamentInProgressSkipsTheScreen) {
-    ScenarioOptions options = newTournament(2);
-    options.intPrefs.emplace_back("torunamentLevel_League_2", 3);
-    Config c(options, 2);
-    c.s.frames(1);
-    EXPECT_EQ(c.s.scene().name(), "TournamentLeague_2");
-    EXPECT_EQ(c.s.countLogged("Scene \"ConfigLeague_2\" loaded"), 1);
-    EXPECT_FALSE(c.s.prefs().values().count("PlayerFlag")) << "nothing is chosen on the way";
+    const std::pair<int, int> leagueAndLevel[] = {{1, 1}, {2, 3}, {3, 1}, {4, 4}};
+    for (auto [league, level] : leagueAndLevel) {
+        SCOPED_TRACE(league);
+        ScenarioOptions options = newTournament(league);
+        options.intPrefs.emplace_back("torunamentLevel_League_" + std::to_string(league), level);
+        Config c(options, league);
+        EXPECT_EQ(c.s.record().scenesAsked(), std::vector<std::string>{"TournamentLeague_" + std::to_string(league)});
+        c.s.frames(1);
+        EXPECT_EQ(c.s.scene().name(), "TournamentLeague_" + std::to_string(league));
+        EXPECT_FALSE(c.s.prefs().values().count("PlayerFlag")) << "nothing is chosen on the way";
+    }
+    Config notYet([] {
+        ScenarioOptions options = newTournament(2);
+        options.intPrefs.emplace_back("torunamentLevel_League_2", 0);
+        return options;
+    }(), 2);
+    notYet.s.frames(1);
+    EXPECT_TRUE(notYet.s.record().scenesAsked().empty()) << "level 0: a new run, chosen here";
 }
 
 TEST(ConfigScreen, ANewTournamentAsksOnlyForSideOnesTeamAndFormation) {
@@ -296,9 +326,9 @@ TEST(ConfigScreen, ANewTournamentAsksOnlyForSideOnesTeamAndFormation) {
     c.s.frames(1);
     ASSERT_EQ(c.s.scene().name(), "ConfigLeague_2");
     for (const char* part : {"p1TeamSel", "p1FormationSel", "GoBack2Menu_1", "Btn-Start"})
-        EXPECT_TRUE(c.shown(part)) << part;
+        EXPECT_TRUE(c.s.shown(part)) << part;
     for (const char* part : {"p2TeamSel", "p2FormationSel", "timeSel", "PlayersSel", "Field", "Btn3Back_1"})
-        EXPECT_FALSE(c.shown(part)) << part;
+        EXPECT_FALSE(c.s.shown(part)) << part;
     c.tap("p1-TBR", 3);
     c.s.tapObject("Btn-Start");
     c.s.frames(1);
@@ -307,40 +337,45 @@ TEST(ConfigScreen, ANewTournamentAsksOnlyForSideOnesTeamAndFormation) {
                             "GamePlayersNumber", "GameField"})
         EXPECT_EQ(c.s.prefs().getInt(key, -1), 0) << key;
     EXPECT_EQ(c.s.prefs().getString("PlayerOpponent"), "Brazil");
-    c.s.seconds(kLeave);
-    EXPECT_EQ(c.s.scene().name(), "TournamentLeague_2");
+    EXPECT_NEAR(c.s.secondsUntilAsked("TournamentLeague_2"), kLeave, kWaitTolerance);
 }
 
 TEST(ConfigScreen, APenaltyLeagueOffersTeamsAndTheFieldOnly) {
     Config c(penaltyLeague(2, 1), 2);
-    for (const char* part : {"p1TeamSel", "p2TeamSel", "Field", "GoBack2Menu_1"}) EXPECT_TRUE(c.shown(part)) << part;
+    for (const char* part : {"p1TeamSel", "p2TeamSel", "Field", "GoBack2Menu_1"}) EXPECT_TRUE(c.s.shown(part)) << part;
     for (const char* part : {"p1FormationSel", "p2FormationSel", "timeSel", "PlayersSel", "Btn3Back_1"})
-        EXPECT_FALSE(c.shown(part)) << part;
+        EXPECT_FALSE(c.s.shown(part)) << part;
     c.s.tapObject("Btn-Start");
     c.s.seconds(kLeave + 0.05);
-    EXPECT_EQ(c.interstitials(), 1);
-    EXPECT_EQ(c.s.scene().name(), "PenaltyLeague_2");
+    EXPECT_EQ(c.s.record().requests(), (std::vector<std::string>{"interstitial", "scene PenaltyLeague_2"}));
 }
 
-TEST(ConfigScreen, BackButtonsAndTheBackKeyReturnToTheMenu) {
+TEST(ConfigScreen, BackButtonsReturnToTheMenuHalfASecondLater) {
     struct Case {
         ScenarioOptions options;
-        const char* back;  // empty: the back key
+        const char* back;
     };
-    const Case cases[] = {{friendly(), "Btn3Back_1"}, {newTournament(1), "GoBack2Menu_1"}, {friendly(), ""}};
+    const Case cases[] = {{friendly(), "Btn3Back_1"}, {newTournament(1), "GoBack2Menu_1"}};
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.back);
         Config c(k.options);
-        if (*k.back) {
-            c.s.tapObject(k.back);
-            c.s.seconds(kLeave - 0.1);
-            EXPECT_EQ(c.s.scene().name(), "ConfigLeague_1") << k.back;
-            c.s.seconds(0.15);
-        } else {
-            c.s.key(KeyCode{Key::Escape});
-            c.s.frames(1);
-        }
-        EXPECT_EQ(c.s.scene().name(), "Menu") << k.back;
+        c.s.tapObject(k.back);
+        EXPECT_NEAR(c.s.secondsUntilAsked("Menu"), kLeave, kWaitTolerance);
+        c.s.frames(1);
+        EXPECT_EQ(c.s.scene().name(), "Menu");
     }
+}
+
+// The back key acts as it goes down; its release does nothing more.
+TEST(ConfigScreen, TheBackKeyAsksForTheMenuAsItGoesDown) {
+    ScenarioOptions options = friendly();
+    options.withoutScenes = {"Menu"};  // so the screen is still there for the release
+    Config c(options);
+    c.s.keyDown(KeyCode{Key::Escape});
+    EXPECT_EQ(c.s.record().scenesAsked(), std::vector<std::string>{"Menu"});
+    c.s.keyUp(KeyCode{Key::Escape});
+    c.s.frames(1);
+    EXPECT_EQ(c.s.record().scenesAsked(), std::vector<std::string>{"Menu"});
 }
 
 struct BadStoredCase {
@@ -375,12 +410,12 @@ TEST(ConfigScreen, BadStoredChoicesShowTheFirstEntriesAndTheMatchReadsWhatTheScr
         options.stringPrefs = b.strings;
         options.intPrefs.emplace_back("PlayerMoney", 1234);
         Config c(options);
-        EXPECT_EQ(c.picture("p1Team"), "Brazil") << b.what;
-        EXPECT_EQ(c.picture("p2Team"), "Brazil") << b.what;
-        EXPECT_EQ(c.text("p1FormationLabel"), "<b>1-2-2</b>") << b.what;
-        EXPECT_EQ(c.text("gameTimeLabel"), "<b>3 minutes</b>") << b.what;
-        EXPECT_EQ(c.text("gamePlayersLabel"), "<b>5 units</b>") << b.what;
-        EXPECT_EQ(c.picture("fieldIcon"), "pitch") << b.what;
+        EXPECT_EQ(c.s.picture("p1Team"), "Brazil") << b.what;
+        EXPECT_EQ(c.s.picture("p2Team"), "Brazil") << b.what;
+        EXPECT_EQ(c.s.text("p1FormationLabel"), "<b>1-2-2</b>") << b.what;
+        EXPECT_EQ(c.s.text("gameTimeLabel"), "<b>3 minutes</b>") << b.what;
+        EXPECT_EQ(c.s.text("gamePlayersLabel"), "<b>5 units</b>") << b.what;
+        EXPECT_EQ(c.s.picture("fieldIcon"), "pitch") << b.what;
 
         std::map<std::string, PrefValue> before = c.s.prefs().values();
         c.s.tapObject("Btn-Start");
@@ -411,10 +446,10 @@ TEST(ConfigScreen, ModeKeysStoredAsTextReadAsAFriendlyOfNoLeague) {
     options.stringPrefs = {{"IsTournament", "yes"}, {"IsPenalty", "no"}, {"SoccerType", "league"},
                            {"PlayMode", "penalties"}};
     Config c(options);
-    EXPECT_TRUE(c.shown("p2TeamSel") && c.shown("timeSel") && c.shown("Btn3Back_1"));
+    EXPECT_TRUE(c.s.shown("p2TeamSel") && c.s.shown("timeSel") && c.s.shown("Btn3Back_1"));
     c.s.tapObject("Btn-Start");
     c.s.seconds(kLeave + 0.05);
-    EXPECT_EQ(c.s.scene().name(), "ConfigLeague_1");
+    EXPECT_TRUE(c.s.record().requests().empty());
     EXPECT_TRUE(c.s.logged("No scene for the stored mode"));
     EXPECT_EQ(c.s.prefs().getString("SoccerType"), "league") << "the stored mode is left as it was";
 }

@@ -14,6 +14,7 @@
 #include "menus/main_menu.h"
 #include "platform/settings.h"
 #include "support/scenario.h"
+#include "support/screen_checks.h"
 
 namespace tarvenia {
 namespace {
@@ -28,6 +29,8 @@ const char* const kSettingKeys[] = {"GameMode",       "PlayMode",  "SoccerType",
 
 struct Menu {
     explicit Menu(ScenarioOptions options = {}, const std::map<std::string, std::string>& settings = {}) {
+        // The shop and the cups table stay out, so the menu is still there once it asked for them.
+        options.withoutScenes.insert(options.withoutScenes.end(), {"Shop", "Cups_Table"});
         s = std::make_unique<Scenario>(std::move(options));
         for (const auto& [name, value] : settings) s->game().settings().set(name, value);
         s->start("Menu");
@@ -38,8 +41,6 @@ struct Menu {
         for (const char* key : kSettingKeys) options.intPrefs.emplace_back(key, kUntouched);
         return options;
     }
-    bool shown(const std::string& name) { return s->object(name).activeInHierarchy(); }
-    std::string text(const std::string& name) { return s->object(name).text()->text; }
     std::string tabLook(int league) {
         return s->object(menu_button::kTab[std::size_t(league - 1)]).getBehaviour<TabAnimator>()->lastTrigger();
     }
@@ -53,17 +54,11 @@ struct Menu {
         tapInLeague(league, menu_button::kFriendly[std::size_t(league - 1)]);
         s->seconds(kTapsBack);
     }
-    // The scene change the menu asked for: the scene now on, or the one the log says is missing.
-    bool askedFor(const std::string& scene) {
-        return s->logged("Scene \"" + scene + "\" does not exist; staying in \"Menu\"") ||
-               s->countLogged("Scene \"" + scene + "\" loaded") > 0;
-    }
     std::map<std::string, int> settingKeys() {
         std::map<std::string, int> values;
         for (const char* key : kSettingKeys) values[key] = s->prefs().getInt(key, -1);
         return values;
     }
-    int interstitials() { return int(std::count(s->ads().calls.begin(), s->ads().calls.end(), "showInterstitial")); }
 
     std::unique_ptr<Scenario> s;
 };
@@ -73,12 +68,12 @@ TEST(MainMenu, OpensAtLeagueOneWithTheStoredCountsAndTheModePanelsClosed) {
     options.intPrefs = {{"PlayerMoney", 12500}, {"NombreTotalups", 3}};
     Menu m(options);
     EXPECT_EQ(m.s->game().catalog().nameAt(0), "Menu") << "the game opens at its menu";
-    EXPECT_EQ(m.text("CoinCounterValue"), "<b>12500</b>");
-    EXPECT_EQ(m.text("CupCounterValue"), "<b>3</b>");
+    EXPECT_EQ(m.s->text("CoinCounterValue"), "<b>12500</b>");
+    EXPECT_EQ(m.s->text("CupCounterValue"), "<b>3</b>");
     for (std::size_t i = 0; i < 4; ++i) {
         for (const auto* names : {&menu_button::kFriendly, &menu_button::kTournament, &menu_button::kPenalty})
-            EXPECT_EQ(m.shown((*names)[i]), i == 0) << (*names)[i];
-        EXPECT_FALSE(m.shown(menu_button::kModePanel[i]));
+            EXPECT_EQ(m.s->shown((*names)[i]), i == 0) << (*names)[i];
+        EXPECT_FALSE(m.s->shown(menu_button::kModePanel[i]));
     }
     EXPECT_EQ(m.tabLook(1), "Selected");
     EXPECT_EQ(m.s->game().timeScale(), 1);
@@ -90,24 +85,23 @@ TEST(MainMenu, CountersShowZeroForAbsentOrUnreadableCounts) {
     ScenarioOptions options;
     options.stringPrefs = {{"PlayerMoney", "lots"}};
     Menu m(options);
-    EXPECT_EQ(m.text("CoinCounterValue"), "<b>0</b>");
-    EXPECT_EQ(m.text("CupCounterValue"), "<b>0</b>");
+    EXPECT_EQ(m.s->text("CoinCounterValue"), "<b>0</b>");
+    EXPECT_EQ(m.s->text("CupCounterValue"), "<b>0</b>");
     EXPECT_EQ(m.s->prefs().getString("PlayerMoney"), "lots") << "showing a count changes nothing stored";
 }
 
+// Clicked every frame from the load on, the cups button is first taken 1.0 s in, with the banner.
 TEST(MainMenu, StartUpAsksForConsentStartsTheAdsAndHoldsTapsForOneSecondBeforeTheBanner) {
-    Scenario s;
+    ScenarioOptions options;
+    options.withoutScenes = {"Cups_Table"};
+    Scenario s(options);
     s.start("Menu");
     EXPECT_EQ(s.consent().calls, std::vector<std::string>{"requestInfoUpdate"}) << "not tagged as under age";
     EXPECT_EQ(s.ads().calls, std::vector<std::string>{"initialize"});
-    s.seconds(0.5);
-    s.tapObject(menu_button::kCups);
-    s.seconds(0.6);
-    EXPECT_FALSE(s.logged("Scene \"Cups_Table\" does not exist")) << "a tap in the first second is dropped";
+    EXPECT_NEAR(secondsUntilTaken(s, "CupsBtn"), 1.0, kWaitTolerance);
     EXPECT_EQ(s.ads().calls, (std::vector<std::string>{"initialize", "showBanner bottom"}));
-    s.tapObject(menu_button::kCups);
-    s.seconds(0.6);
-    EXPECT_TRUE(s.logged("Scene \"Cups_Table\" does not exist; staying in \"Menu\""));
+    EXPECT_TRUE(s.record().scenesAsked().empty()) << "every earlier click was dropped";
+    EXPECT_NEAR(s.secondsUntilAsked("Cups_Table"), 0.5, kWaitTolerance);
 }
 
 struct ConsentCase {
@@ -159,109 +153,134 @@ TEST(MainMenu, ATabShowsItsLeaguesButtonsAndLooksSelected) {
     m.s->tapObject(menu_button::kTab[2]);
     for (int league = 1; league <= 4; ++league) {
         const std::size_t i = std::size_t(league - 1);
-        EXPECT_EQ(m.shown(menu_button::kFriendly[i]), league == 3);
-        EXPECT_EQ(m.shown(menu_button::kTournament[i]), league == 3);
-        EXPECT_EQ(m.shown(menu_button::kPenalty[i]), league == 3);
+        EXPECT_EQ(m.s->shown(menu_button::kFriendly[i]), league == 3);
+        EXPECT_EQ(m.s->shown(menu_button::kTournament[i]), league == 3);
+        EXPECT_EQ(m.s->shown(menu_button::kPenalty[i]), league == 3);
         EXPECT_EQ(m.tabLook(league), league == 3 ? "Selected" : "Normal");
     }
     m.s->tapObject(menu_button::kTab[0]);
-    EXPECT_TRUE(m.shown(menu_button::kFriendly[0]));
-    EXPECT_FALSE(m.shown(menu_button::kFriendly[2]));
+    EXPECT_TRUE(m.s->shown(menu_button::kFriendly[0]));
+    EXPECT_FALSE(m.s->shown(menu_button::kFriendly[2]));
     EXPECT_EQ(m.tabLook(1), "Selected");
     EXPECT_EQ(m.tabLook(3), "Normal");
 }
 
 TEST(MainMenu, AFriendlyButtonResetsTheModeKeysAtTheTapAndOpensItsPanelLater) {
-    Menu m(Menu::presetKeys());
-    m.tapInLeague(2, "LeagueTeams_2");
-    std::map<std::string, int> expected = m.settingKeys();
-    for (auto& [key, value] : expected) value = kUntouched;
-    expected["GameMode"] = 0;
-    expected["IsTournament"] = 0;
-    expected["IsPenalty"] = 0;
-    expected["PenaltyModeLeague"] = 100;
-    EXPECT_EQ(m.settingKeys(), expected);
-    m.s->seconds(0.25);
-    EXPECT_FALSE(m.shown("MenuLeague_2Mode"));
-    m.s->seconds(0.1);
-    EXPECT_TRUE(m.shown("MenuLeague_2Mode"));
+    for (int league = 1; league <= 4; ++league) {
+        SCOPED_TRACE(league);
+        const std::string n = std::to_string(league);
+        const std::string panel = "MenuLeague_" + n + "Mode";
+        Menu m(Menu::presetKeys());
+        m.tapInLeague(league, "LeagueTeams_" + n);
+        std::map<std::string, int> expected = m.settingKeys();
+        for (auto& [key, value] : expected) value = kUntouched;
+        expected["GameMode"] = 0;
+        expected["IsTournament"] = 0;
+        expected["IsPenalty"] = 0;
+        expected["PenaltyModeLeague"] = 100;
+        EXPECT_EQ(m.settingKeys(), expected);
+        EXPECT_NEAR(m.s->secondsUntil([&] { return m.s->shown(panel); }, 1), 0.3, kWaitTolerance);
 
-    m.s->seconds(kTapsBack);
-    m.s->tapObject("ButtonExitMenu_2");
-    m.s->seconds(0.25);
-    EXPECT_TRUE(m.shown("MenuLeague_2Mode"));
-    m.s->seconds(0.1);
-    EXPECT_FALSE(m.shown("MenuLeague_2Mode"));
+        m.s->seconds(kTapsBack);
+        m.s->tapObject("ButtonExitMenu_" + n);
+        EXPECT_NEAR(m.s->secondsUntil([&] { return !m.s->shown(panel); }, 1), 0.3, kWaitTolerance);
+        EXPECT_EQ(m.s->record().shownChanges(panel), (std::vector<bool>{false, true, false}))
+            << "hidden at the load, shown, hidden";
+        EXPECT_TRUE(m.s->record().requests().empty());
+    }
 }
 
 struct ModeCase {
     int league;
-    const char* button;
+    std::string button;
     bool onModePanel;
     std::map<std::string, int> written;
-    int interstitials;
-    const char* scene;
+    bool interstitial;
 };
 
-// Each mode writes its keys in the frame of the tap and leaves 0.6 s later; every other key
-// stays as it was, so a penalty league leaves "SoccerType" and "TournamentType" alone.
-TEST(MainMenu, EachModeButtonWritesItsKeysAndLoadsItsConfigurationScene) {
-    const ModeCase cases[] = {
-        {3, "gameModeLeague_2_3", true,
-         {{"GameMode", 1}, {"PlayMode", 0}, {"SoccerType", 3}, {"IsTournament", 0}, {"IsPenalty", 0},
-          {"PenaltyModeLeague", 100}}, 1, "ConfigLeague_3"},
-        {4, "gameMode_1_4", true,
-         {{"GameMode", 0}, {"PlayMode", 0}, {"SoccerType", 4}, {"IsTournament", 0}, {"IsPenalty", 0},
-          {"PenaltyModeLeague", 100}}, 1, "ConfigLeague_4"},
-        {2, "TournamentLeague_2", false,
-         {{"GameMode", 0}, {"IsTournament", 2}, {"TournamentType", 2}, {"SoccerType", 2}, {"IsPenalty", 0},
-          {"PenaltyModeLeague", 100}}, 1, "ConfigLeague_2"},
+// Every league's rows: the two friendly modes and the tournament, then the penalty leagues,
+// whose PlayMode and order of keys differ from league to league.
+std::vector<ModeCase> modeCases() {
+    const char* const againstComputer[] = {"gameModeLeague_1_1", "gameModeLeague_1_2", "gameModeLeague_1_3",
+                                           "gameMode_1_4"};
+    const char* const twoPlayers[] = {"gameModeLeague_2_1", "gameModeLeague_2_2", "gameModeLeague_2_3",
+                                      "gameMode_2_4"};
+    std::vector<ModeCase> cases;
+    for (int n = 1; n <= 4; ++n) {
+        for (int gameMode : {0, 1})
+            cases.push_back({n, (gameMode == 0 ? againstComputer : twoPlayers)[n - 1], true,
+                             {{"GameMode", gameMode}, {"PlayMode", 0}, {"SoccerType", n}, {"IsTournament", 0},
+                              {"IsPenalty", 0}, {"PenaltyModeLeague", 100}},
+                             true});
+        cases.push_back({n, "TournamentLeague_" + std::to_string(n), false,
+                         {{"GameMode", 0}, {"IsTournament", 2}, {"TournamentType", n}, {"SoccerType", n},
+                          {"IsPenalty", 0}, {"PenaltyModeLeague", 100}},
+                         true});
+    }
+    const ModeCase penalties[] = {
         {1, "penaltyLeague_1", false,
          {{"GameMode", 0}, {"IsTournament", 0}, {"IsPenalty", 1}, {"PenaltyMode", 1}, {"PlayMode", 4},
-          {"PenaltyModeLeague", 1}}, 0, "ConfigLeague_1"},
+          {"PenaltyModeLeague", 1}}, false},
         {2, "penaltyLeague_2", false,
          {{"GameMode", 0}, {"IsTournament", 0}, {"IsPenalty", 1}, {"PenaltyMode", 2}, {"PlayMode", 1},
-          {"PenaltyModeLeague", 2}}, 0, "ConfigLeague_2"},
+          {"PenaltyModeLeague", 2}}, false},
+        {3, "penaltyLeague_3", false,
+         {{"GameMode", 0}, {"IsTournament", 0}, {"IsPenalty", 1}, {"PenaltyMode", 3}, {"PlayMode", 4},
+          {"PenaltyModeLeague", 3}}, false},
         {4, "PenaltyLeague_4", false,
          {{"GameMode", 0}, {"IsTournament", 0}, {"IsPenalty", 1}, {"PenaltyMode", 4}, {"PlayMode", 4},
-          {"PenaltyModeLeague", 4}}, 0, "ConfigLeague_4"},
+          {"PenaltyModeLeague", 4}}, false},
     };
-    for (const ModeCase& c : cases) {
+    cases.insert(cases.end(), std::begin(penalties), std::end(penalties));
+    return cases;
+}
+
+// Each mode writes its keys in the frame of the tap and asks for its league's configuration
+// 0.6 s later; every other key stays as it was, so a penalty league leaves "SoccerType" and
+// "TournamentType" alone.
+TEST(MainMenu, EachModeButtonWritesItsKeysAndLoadsItsConfigurationScene) {
+    for (const ModeCase& c : modeCases()) {
+        SCOPED_TRACE(c.button);
         Menu m(Menu::presetKeys());
         if (c.onModePanel) m.openModePanel(c.league);
-        const int before = m.interstitials();
         if (c.onModePanel)
             m.s->tapObject(c.button);
         else
             m.tapInLeague(c.league, c.button);
         std::map<std::string, int> expected = m.settingKeys();
         for (auto& [key, value] : expected) value = c.written.count(key) ? c.written.at(key) : kUntouched;
-        EXPECT_EQ(m.settingKeys(), expected) << c.button;
-        EXPECT_EQ(m.interstitials() - before, c.interstitials) << c.button;
-        m.s->seconds(0.5);
-        EXPECT_FALSE(m.askedFor(c.scene)) << c.button << " waits 0.6 s";
-        m.s->seconds(0.15);
-        EXPECT_TRUE(m.askedFor(c.scene)) << c.button;
+        EXPECT_EQ(m.settingKeys(), expected);
+        EXPECT_EQ(m.s->interstitials(), c.interstitial ? 1 : 0) << "asked for in the frame of the tap";
+        const std::string config = "ConfigLeague_" + std::to_string(c.league);
+        EXPECT_NEAR(m.s->secondsUntilAsked(config), 0.6, kWaitTolerance);
+        std::vector<std::string> requests{"scene " + config};
+        if (c.interstitial) requests.insert(requests.begin(), "interstitial");
+        EXPECT_EQ(m.s->record().requests(), requests);
     }
 }
 
 // The league buttons stand off the screen; shown, they pick a league for a normal match.
 TEST(MainMenu, ALeagueButtonPicksTheLeagueForANormalMatchAndComesBackToTheMenu) {
-    Menu m(Menu::presetKeys());
-    EXPECT_FALSE(m.shown("League_3"));
-    m.s->object("LeagueButtons").setActive(true);
-    m.s->tapObject("League_3");
-    EXPECT_EQ(m.settingKeys(), (std::map<std::string, int>{{"GameMode", 0},
-                                                           {"IsPenalty", 0},
-                                                           {"IsTournament", 0},
-                                                           {"PenaltyMode", kUntouched},
-                                                           {"PenaltyModeLeague", 4},
-                                                           {"PlayMode", 0},
-                                                           {"SoccerType", 3},
-                                                           {"TournamentType", kUntouched}}));
-    m.s->seconds(0.65);
-    EXPECT_EQ(m.s->countLogged("Scene \"Menu\" loaded"), 2);
-    EXPECT_TRUE(m.shown(menu_button::kFriendly[0])) << "a new visit starts at league 1";
+    for (int league = 1; league <= 4; ++league) {
+        SCOPED_TRACE(league);
+        const std::string button = "League_" + std::to_string(league);
+        Menu m(Menu::presetKeys());
+        EXPECT_FALSE(m.s->shown(button));
+        m.s->object("LeagueButtons").setActive(true);
+        m.s->tapObject(button);
+        EXPECT_EQ(m.settingKeys(), (std::map<std::string, int>{{"GameMode", 0},
+                                                               {"IsPenalty", 0},
+                                                               {"IsTournament", 0},
+                                                               {"PenaltyMode", kUntouched},
+                                                               {"PenaltyModeLeague", 4},
+                                                               {"PlayMode", 0},
+                                                               {"SoccerType", league},
+                                                               {"TournamentType", kUntouched}}));
+        EXPECT_NEAR(m.s->secondsUntilAsked("Menu"), 0.6, kWaitTolerance);
+        m.s->frames(1);
+        EXPECT_EQ(m.s->record().requests(), std::vector<std::string>{"scene Menu"}) << "no interstitial";
+        EXPECT_TRUE(m.s->shown(menu_button::kFriendly[0])) << "a new visit starts at league 1";
+    }
 }
 
 TEST(MainMenu, ShopAndCupsButtonsAskForTheirScenesAfterTheirWaits) {
@@ -274,30 +293,43 @@ TEST(MainMenu, ShopAndCupsButtonsAskForTheirScenesAfterTheirWaits) {
     for (const Case& c : cases) {
         Menu m;
         m.s->tapObject(c.button);
-        m.s->seconds(c.wait - 0.05);
-        EXPECT_FALSE(m.askedFor(c.scene)) << c.button;
-        m.s->seconds(0.1);
-        EXPECT_TRUE(m.askedFor(c.scene)) << c.button;
+        EXPECT_NEAR(m.s->secondsUntilAsked(c.scene), c.wait, kWaitTolerance) << c.button;
+        EXPECT_EQ(m.s->record().requests(), std::vector<std::string>{std::string("scene ") + c.scene}) << c.button;
     }
 }
 
-TEST(MainMenu, ASecondTapWithinASecondOfTheFirstIsDropped) {
-    Menu m;
-    m.s->tapObject("CupsBtn");
-    m.s->seconds(0.6);
-    m.s->tapObject("Btn-01");
-    m.s->seconds(0.7);
-    EXPECT_FALSE(m.askedFor("Shop"));
-    m.s->tapObject("Btn-01");
-    m.s->seconds(0.7);
-    EXPECT_TRUE(m.askedFor("Shop"));
+// Taps come back 1.0 s after a tap, whatever the row's wait: after the cups button's 0.5 s and
+// after the 0.3 s in which the mode panel opens, whose close button is then clicked.
+TEST(MainMenu, TapsAreShutForOneSecondAfterEachTap) {
+    struct Case {
+        const char* first;
+        double panelUp;  // seconds before the second button is on show
+        const char* second;
+    };
+    const Case cases[] = {{"CupsBtn", 0, "Btn-01"}, {"LeagueTeams_1", 0.35, "ButtonExitMenu_1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Menu m;
+        m.s->tapObject(c.first);
+        m.s->seconds(c.panelUp);
+        EXPECT_NEAR(c.panelUp + secondsUntilTaken(*m.s, c.second), 1.0, kWaitTolerance);
+    }
 }
 
+// The menu's pulse: 1.17 times the size, at 9 phases a second (7 frames up and 7 down).
+TEST(MainMenu, ATappedButtonPulsesToOnePointOneSevenAndBackInFourteenFrames) {
+    for (const char* button : {"CupsBtn", "LeagueTeams_1", "RateUs"}) {
+        Menu m;
+        EXPECT_EQ(tapAndMeasurePulse(*m.s, button), (Pulse{1.17f, 7, 7})) << button;
+    }
+}
+
+// The key acts as it goes down, in the same frame, also while a tap waits.
 TEST(MainMenu, TheBackKeyQuitsAtOnceEvenWhileATapWaits) {
     Menu m;
     m.tapInLeague(1, "TournamentLeague_1");
     EXPECT_FALSE(m.s->game().quitRequested());
-    m.s->key(KeyCode{Key::Escape});
+    m.s->keyDown(KeyCode{Key::Escape});
     EXPECT_TRUE(m.s->game().quitRequested());
 }
 
@@ -307,10 +339,8 @@ TEST(MainMenu, TheQuitButtonsQuitAfterTheirWait) {
         // GoBack sits on the connection panel, which covers the menu's own Quit.
         m.s->object("ConnxionVerification").setActive(std::string(button) == "GoBack");
         m.s->tapObject(button);
-        m.s->seconds(0.55);
-        EXPECT_FALSE(m.s->game().quitRequested()) << button;
-        m.s->seconds(0.1);
-        EXPECT_TRUE(m.s->game().quitRequested()) << button;
+        EXPECT_NEAR(m.s->secondsUntil([&] { return m.s->game().quitRequested(); }, 1), 0.6, kWaitTolerance)
+            << button;
     }
 }
 
@@ -337,10 +367,11 @@ TEST(MainMenu, PageButtonsOpenTheAddressesOfTheSettingsAndStay) {
             m.s->object("Update").setActive(true);
         }
         m.s->tapObject(c.button);
-        m.s->seconds(c.wait - 0.05);
-        EXPECT_TRUE(m.s->shell().opened.empty()) << c.button;
-        m.s->seconds(0.1);
-        EXPECT_EQ(m.s->shell().opened, std::vector<std::string>{c.opened}) << c.button;
+        EXPECT_NEAR(m.s->secondsUntil([&] { return !m.s->record().pagesOpened().empty(); }, 1), c.wait,
+                    kWaitTolerance)
+            << c.button;
+        m.s->seconds(0.5);
+        EXPECT_EQ(m.s->record().requests(), std::vector<std::string>{std::string("page ") + c.opened}) << c.button;
         EXPECT_EQ(m.s->scene().name(), "Menu") << "the game stays where it is";
     }
 }
@@ -349,14 +380,14 @@ TEST(MainMenu, PageButtonsOpenTheAddressesOfTheSettingsAndStay) {
 TEST(MainMenu, APageWithNoAddressOpensNothingAndSaysSoInAToast) {
     for (const char* button : {"RateUs", "moreApps", "PrivacyPolicy"}) {
         Menu m({}, {{setting::kAppId, "org.tarvenia.soccer"}});
-        EXPECT_FALSE(m.shown("ToastPill"));
+        EXPECT_FALSE(m.s->shown("ToastPill"));
         m.s->tapObject(button);
         m.s->seconds(0.65);
         EXPECT_TRUE(m.s->shell().opened.empty()) << button;
-        ASSERT_TRUE(m.shown("ToastPill")) << button;
-        EXPECT_EQ(m.text("ToastText"), "<b>This page is not available in this version.</b>");
+        ASSERT_TRUE(m.s->shown("ToastPill")) << button;
+        EXPECT_EQ(m.s->text("ToastText"), "<b>This page is not available in this version.</b>");
         m.s->seconds(2.6);
-        EXPECT_FALSE(m.shown("ToastPill")) << "the note goes by itself";
+        EXPECT_FALSE(m.s->shown("ToastPill")) << "the note goes by itself";
     }
 }
 
@@ -365,17 +396,18 @@ TEST(MainMenu, APageTheBrowserRefusesIsReportedInAToast) {
     m.s->shell().refuses = true;
     m.s->tapObject("PrivacyPolicy");
     m.s->seconds(0.65);
-    ASSERT_TRUE(m.shown("ToastPill"));
-    EXPECT_EQ(m.text("ToastText"), "<b>The page could not be opened.</b>");
+    ASSERT_TRUE(m.s->shown("ToastPill"));
+    EXPECT_EQ(m.s->text("ToastText"), "<b>The page could not be opened.</b>");
 }
 
 TEST(MainMenu, TryAgainLoadsTheMenuAgain) {
     Menu m;
     m.s->object("ConnxionVerification").setActive(true);
     m.s->tapObject("TryAgain");
-    m.s->seconds(0.15);
-    EXPECT_EQ(m.s->countLogged("Scene \"Menu\" loaded"), 2);
-    EXPECT_FALSE(m.shown("ConnxionVerification"));
+    EXPECT_NEAR(m.s->secondsUntilAsked("Menu"), 0.1, kWaitTolerance);
+    m.s->frames(1);
+    EXPECT_EQ(m.s->record().scenesAsked(), std::vector<std::string>{"Menu"});
+    EXPECT_FALSE(m.s->shown("ConnxionVerification"));
 }
 
 // The built-in player takes a friendly against the computer in league 1.
@@ -384,7 +416,7 @@ TEST(MainMenu, TheMainPathPlaysAFriendlyAgainstTheComputerInLeagueOne) {
     options.autoplay = true;
     Scenario s(options);
     s.start("Menu");
-    ASSERT_TRUE(s.runUntil([&] { return s.countLogged("ConfigLeague_1") > 0; }, 10));
+    ASSERT_TRUE(s.runUntil([&] { return s.record().asked("ConfigLeague_1"); }, 10));
     EXPECT_EQ(s.prefs().getInt("GameMode"), 0);
     EXPECT_EQ(s.prefs().getInt("PlayMode"), 0);
     EXPECT_EQ(s.prefs().getInt("SoccerType"), 1);
@@ -402,7 +434,7 @@ TEST(MainMenu, TheBuiltInPlayerPlaysAMatchFromTheMenuToItsResult) {
     Scenario s(options);
     s.start("Menu");
     ASSERT_TRUE(s.runUntil([&] { return s.scene().name() == "GameLeague_1"; }, 20));
-    EXPECT_EQ(s.countLogged("Scene \"ConfigLeague_1\" loaded"), 1);
+    EXPECT_EQ(s.record().scenesAsked(), (std::vector<std::string>{"ConfigLeague_1", "GameLeague_1"}));
     EXPECT_EQ(s.prefs().getString("Player1Name"), "Brazil");
     // Three minutes on the clock, and time for the kick-off and the last shot.
     EXPECT_TRUE(s.runUntil([&] { return s.game().state<MatchState>().gameIsFinished; }, 240));

@@ -37,33 +37,34 @@ struct PauseMatch : MatchScenario {
     double timeScale() { return s.game().timeScale(); }
     float volume() { return s.audio().globalVolume(); }
     bool namesShown() { return shown("PlayerOneName") && shown("PlayerTwoName"); }
-    bool pausePanelUp() { return s.object("PausePlane").activeInHierarchy(); }
-    bool formationPanelUp() { return s.object("FormationPlane").activeInHierarchy(); }
-    int interstitials() { return int(std::count(s.ads().calls.begin(), s.ads().calls.end(), "showInterstitial")); }
-    bool reloaded() { return s.countLogged("Scene \"" + scene_name::match(league) + "\" loaded") == 2; }
-    bool loggedUnknownScene(const std::string& name) {
-        return s.logged("Scene \"" + name + "\" does not exist; staying in \"" + scene_name::match(league) + "\"");
-    }
+    bool pausePanelUp() { return s.shown("PausePlane"); }
+    bool formationPanelUp() { return s.shown("FormationPlane"); }
+    // Frozen and muted behind the pause panel.
+    bool paused() { return timeScale() == 0 && volume() == 0 && pausePanelUp(); }
+    int interstitials() { return s.interstitials(); }
+    bool reloaded() { return s.record().scenesAsked() == std::vector<std::string>{scene_name::match(league)}; }
 
     int league;
 };
 
+// The back key acts as it comes up, not as it goes down.
 TEST(PauseKeys, TheBackKeyTwiceComesBackToTheEarlierSpeedAndFullVolume) {
     PauseMatch m;
     m.s.game().setTimeScale(0.5);
-    double clockBefore = m.s.scene().time();
 
-    m.s.key(KeyCode{Key::Escape});
-    EXPECT_TRUE(m.pause().isPaused);
-    EXPECT_EQ(m.timeScale(), 0);
-    EXPECT_EQ(m.volume(), 0);
-    EXPECT_TRUE(m.pausePanelUp());
+    m.s.keyDown(KeyCode{Key::Escape});
+    EXPECT_EQ(m.timeScale(), 0.5) << "not yet: the key is still down";
+    m.s.keyUp(KeyCode{Key::Escape});
+    EXPECT_TRUE(m.paused());
+    const double clockBefore = m.s.scene().time();
+    EXPECT_EQ(m.pause().currentPage, Page::PAUSE);
     EXPECT_TRUE(m.s.logged("Game is Paused..."));
     m.s.seconds(kAWhile);
     EXPECT_NEAR(m.s.scene().time(), clockBefore, 0.01) << "the match stands still";
 
-    m.s.key(KeyCode{Key::Escape});
-    EXPECT_FALSE(m.pause().isPaused);
+    m.s.keyDown(KeyCode{Key::Escape});
+    EXPECT_TRUE(m.paused());
+    m.s.keyUp(KeyCode{Key::Escape});
     EXPECT_EQ(m.timeScale(), 0.5);
     EXPECT_EQ(m.volume(), 1);
     EXPECT_FALSE(m.pausePanelUp());
@@ -71,16 +72,22 @@ TEST(PauseKeys, TheBackKeyTwiceComesBackToTheEarlierSpeedAndFullVolume) {
     EXPECT_TRUE(m.s.logged("Unpause"));
 }
 
+// P acts as it goes down, not again as it comes up.
 TEST(PauseKeys, PPausesAndResumesInEveryVariant) {
-    for (int league : {kLeagueVariantScene, kAllLeaguesScene}) {
+    const KeyCode p{Key::Letter, 'P'};
+    for (int league : {kLeagueVariantScene, 2, 3, 4, kAllLeaguesScene}) {
         SCOPED_TRACE(league);
         PauseMatch m(league);
-        m.s.key(KeyCode{Key::Letter, 'P'});
-        EXPECT_EQ(m.pause().currentPage, Page::PAUSE);
-        EXPECT_EQ(m.timeScale(), 0);
-        m.s.key(KeyCode{Key::Letter, 'P'});
-        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+        m.s.keyDown(p);
+        EXPECT_TRUE(m.paused());
+        m.s.keyUp(p);
+        EXPECT_TRUE(m.paused()) << "the release does not resume";
+        m.s.keyDown(p);
         EXPECT_EQ(m.timeScale(), 1);
+        EXPECT_EQ(m.volume(), 1);
+        EXPECT_FALSE(m.pausePanelUp());
+        m.s.keyUp(p);
+        EXPECT_EQ(m.timeScale(), 1) << "the release does not pause";
     }
 }
 
@@ -94,9 +101,8 @@ TEST(PauseKeys, RReloadsTheMatchOnlyWithTheDeveloperSetting) {
 
     PauseMatch developer;
     developer.s.game().settings().set(setting::kDeveloperMode, "1");
-    developer.s.key(KeyCode{Key::Letter, 'R'});
-    developer.s.frames(1);
-    EXPECT_TRUE(developer.reloaded());
+    developer.s.keyDown(KeyCode{Key::Letter, 'R'});
+    EXPECT_TRUE(developer.reloaded()) << "as the key goes down";
 }
 
 TEST(PauseNames, TheKeyLeavesTheNamesOnScreenThePauseButtonHidesThem) {
@@ -120,7 +126,8 @@ TEST(PauseNames, AResumeByKeyBringsBackNamesAPanelHid) {
     m.s.tapObject(pause_button::kPause);
     m.s.key(KeyCode{Key::Escape});
     EXPECT_TRUE(m.namesShown());
-    EXPECT_FALSE(m.pause().isPaused);
+    EXPECT_EQ(m.timeScale(), 1);
+    EXPECT_FALSE(m.pausePanelUp());
 }
 
 TEST(PauseNames, PauseManagerLeavesTheNamesAlone) {
@@ -168,22 +175,27 @@ TEST(PauseNames, TheHudButtonsDoNothingBehindTheResultPanel) {
     }
 }
 
+// Either side's formation button, in a match of two players.
 TEST(FormationPanelFreeze, ALeagueVariantFreezesTheMatchUntilDone) {
-    PauseMatch m;
-    m.s.game().setTimeScale(0.75);
-    m.s.tapObject("P1-newFormationButton");
-    EXPECT_TRUE(m.formationPanelUp());
-    EXPECT_EQ(m.timeScale(), 0);
-    EXPECT_EQ(m.volume(), 0);
-    EXPECT_FALSE(m.shown("PlayerOneName"));
-    EXPECT_EQ(m.s.game().state<FormationChangeRequest>().formationChangeRequestID, 1);
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        PauseMatch m(kLeagueVariantScene, {{"GameMode", 1}});
+        m.s.game().setTimeScale(0.75);
+        m.s.tapObject("P" + std::to_string(side) + "-newFormationButton");
+        EXPECT_TRUE(m.formationPanelUp());
+        EXPECT_EQ(m.timeScale(), 0);
+        EXPECT_EQ(m.volume(), 0);
+        EXPECT_FALSE(m.shown("PlayerOneName"));
+        EXPECT_FALSE(m.shown("PlayerTwoName"));
+        EXPECT_EQ(m.s.game().state<FormationChangeRequest>().formationChangeRequestID, side);
 
-    m.s.tapObject(pause_button::kFormationDone);
-    EXPECT_FALSE(m.formationPanelUp());
-    EXPECT_EQ(m.timeScale(), 0.75);
-    EXPECT_EQ(m.volume(), 1);
-    EXPECT_TRUE(m.namesShown());
-    EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+        m.s.tapObject(pause_button::kFormationDone);
+        EXPECT_FALSE(m.formationPanelUp());
+        EXPECT_EQ(m.timeScale(), 0.75);
+        EXPECT_EQ(m.volume(), 1);
+        EXPECT_TRUE(m.namesShown());
+        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+    }
 }
 
 TEST(FormationPanelFreeze, PauseManagerKeepsTheMatchRunning) {
@@ -231,8 +243,9 @@ TEST(PauseRestart, TheSummaryRestartAsksForAnInterstitialOnlyOutsideTournaments)
         m.s.frames(1);
         m.s.object(pause_button::kRestartSummary).setActive(true);  // a tournament hides it; the row still holds
         m.s.tapObject(pause_button::kRestartSummary);
-        EXPECT_EQ(m.interstitials(), c.interstitials);
-        EXPECT_TRUE(m.reloaded());
+        std::vector<std::string> requests{"scene " + scene_name::match(c.league)};
+        if (c.interstitials) requests.insert(requests.begin(), "interstitial");
+        EXPECT_EQ(m.s.record().requests(), requests);
         EXPECT_EQ(m.timeScale(), 1);
     }
 }
@@ -246,33 +259,38 @@ TEST(PauseRestart, ThePanelRestartReloadsInLeagueOneAndInPauseManager) {
         PauseMatch m(league);
         m.s.key(KeyCode{Key::Letter, 'P'});
         m.s.tapObject(pause_button::kRestart);
-        EXPECT_TRUE(m.reloaded());
-        EXPECT_EQ(m.interstitials(), interstitials);
+        std::vector<std::string> requests{"scene " + scene_name::match(league)};
+        if (interstitials) requests.insert(requests.begin(), "interstitial");
+        EXPECT_EQ(m.s.record().requests(), requests);
         EXPECT_EQ(m.volume(), 1);
     }
 }
 
+// Each league variant's own two buttons, the configuration one with an interstitial first;
+// PauseManager's in league 5's scene go without.
 TEST(PauseLeaving, ConfigurationAndMenuResumeThenAskForTheirScene) {
     struct Case {
         int league;
         std::string button;
-        std::string scene;
-        int interstitials;
+        std::vector<std::string> requests;
     };
-    const Case cases[] = {
-        {2, "ConfigLeagueBtn_2", "ConfigLeague_2", 1},
-        {2, "MenuBtn_2", "Menu", 0},
-        {kAllLeaguesScene, "MenuBtn_4", "Menu", 0},
-    };
+    std::vector<Case> cases;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string league = std::to_string(n);
+        cases.push_back({n, "ConfigLeagueBtn_" + league, {"interstitial", "scene ConfigLeague_" + league}});
+        cases.push_back({n, "MenuBtn_" + league, {"scene Menu"}});
+    }
+    cases.push_back({kAllLeaguesScene, "ConfigLeague_4Btn", {"scene ConfigLeague_4"}});
+    cases.push_back({kAllLeaguesScene, "MenuBtn_4", {"scene Menu"}});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(testing::Message() << "league " << c.league << ", " << c.button);
         PauseMatch m(c.league);
         m.s.tapObject(pause_button::kPause);
         m.s.tapObject(c.button);
-        EXPECT_EQ(m.interstitials(), c.interstitials);
-        EXPECT_TRUE(m.loggedUnknownScene(c.scene));
-        EXPECT_FALSE(m.pause().isPaused);
+        EXPECT_EQ(m.s.record().requests(), c.requests);
+        EXPECT_FALSE(m.pausePanelUp());
         EXPECT_EQ(m.timeScale(), 1);
+        EXPECT_EQ(m.volume(), 1);
         EXPECT_TRUE(m.namesShown());
     }
 }
@@ -283,8 +301,7 @@ TEST(PauseLeaving, PauseManagerLeavesForAnyLeaguesConfigurationWithoutAnIntersti
     m.s.object("MenuBtn_4").setName("ConfigLeagueBtn_2");
     m.s.key(KeyCode{Key::Letter, 'P'});
     m.s.tapObject("ConfigLeagueBtn_2");
-    EXPECT_TRUE(m.loggedUnknownScene("ConfigLeague_2"));
-    EXPECT_EQ(m.interstitials(), 0);
+    EXPECT_EQ(m.s.record().requests(), std::vector<std::string>{"scene ConfigLeague_2"});
     EXPECT_EQ(m.timeScale(), 1);
 }
 

@@ -80,7 +80,7 @@ TEST(AutoPlayerOnScreens, TapsTheMainPathAfterAMomentAndTheSceneMovesOn) {
     ASSERT_GT(frames, 0) << "the lobby was never left";
     // A person looks first and lifts the finger a few frames after pressing: never at once.
     EXPECT_GT(frames, 10);
-    EXPECT_TRUE(run.s.logged("Scene \"Next\" loaded"));
+    EXPECT_EQ(run.s.record().scenesAsked(), std::vector<std::string>{"Next"});
 }
 
 TEST(AutoPlayerOnScreens, TheThinkingTimeComesFromTheSeed) {
@@ -95,7 +95,7 @@ TEST(AutoPlayerOnScreens, NoMainPathNoTap) {
     LobbyRun run;
     run.lobby().offerGo = false;
     run.s.frames(300);
-    EXPECT_EQ(run.s.scene().name(), "Lobby");
+    EXPECT_TRUE(run.s.record().scenesAsked().empty());
     EXPECT_EQ(run.lobby().taps, 0);
 }
 
@@ -115,7 +115,8 @@ TEST(AutoPlayerOnScreens, LeavesAFinishedTournamentMatchByItsContinueButton) {
     m.s.seconds(3);
     EXPECT_EQ(m.s.scene().name(), "TournamentLeague_2");
     EXPECT_EQ(m.s.prefs().getInt("khsertlmatch_2", -1), 1);  // the lost match was left by its button
-    EXPECT_EQ(m.s.countLogged("Scene \"TournamentLeague_2\" loaded"), 1);
+    EXPECT_EQ(m.s.record().requests(), (std::vector<std::string>{"interstitial", "scene TournamentLeague_2"}))
+        << "left once";
 }
 
 }  // namespace

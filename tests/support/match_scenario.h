@@ -36,7 +36,7 @@ struct MatchScenario {
     MatchState& state();
     GameObject& ball() { return s.object("Ball"); }
     GameObject& unit(const std::string& prefix, int number) { return s.object(prefix + std::to_string(number)); }
-    std::string text(const std::string& name) { return s.object(name).text()->text; }
+    std::string text(const std::string& name) { return s.text(name); }
     bool shown(const std::string& name) { return s.object(name).activeSelf(); }
     // The computer never shoots, so only the test changes the score.
     void quietComputer() { s.object("OpponentAI").setActive(false); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "support/screen_record.h"
 
 namespace tarvenia {
 
@@ -11,13 +12,17 @@ class RecordingAds : public Ads {
 public:
     std::vector<std::string> calls;
     bool rewardedVideoCompletes = true;
+    ScreenRecord* record = nullptr;  // hears of every interstitial, when set
 
     void initialize() override { calls.push_back("initialize"); }
     void showBanner(BannerPosition p) override {
         calls.push_back(p == BannerPosition::Top ? "showBanner top" : "showBanner bottom");
     }
     void hideBanner() override { calls.push_back("hideBanner"); }
-    void showInterstitial() override { calls.push_back("showInterstitial"); }
+    void showInterstitial() override {
+        calls.push_back("showInterstitial");
+        if (record) record->interstitial();
+    }
     void showRewardedVideo(std::function<void(bool)> done) override {
         calls.push_back("showRewardedVideo");
         if (done) done(rewardedVideoCompletes);
@@ -67,7 +72,9 @@ class RecordingShell : public Shell {
 public:
     std::vector<std::string> opened;
     bool refuses = false;  // as a desktop with no browser to hand the address to
+    ScreenRecord* record = nullptr;  // hears of every address handed over, when set
     bool openUrl(const std::string& url) override {
+        if (record) record->pageOpened(url, !refuses);
         if (refuses) return false;
         opened.push_back(url);
         return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/base_sink.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,8 @@ protected:
 private:
     std::shared_ptr<std::vector<std::string>> lines_;
 };
+
+constexpr const char* kStoreMark = "scenario.storeMark";
 
 // Drawing the art takes a while; every scenario of a test run shares one copy.
 const GameAssets& sharedAssets() {
@@ -89,6 +92,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     services.audio = std::move(audio);
     auto ads = std::make_unique<RecordingAds>();
     ads_ = ads.get();
+    ads_->record = &record_;
     services.ads = std::move(ads);
     auto consent = std::make_unique<RecordingConsent>();
     consent_ = consent.get();
@@ -98,6 +102,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     services.push = std::move(push);
     auto shell = std::make_unique<RecordingShell>();
     shell_ = shell.get();
+    shell_->record = &record_;
     services.shell = std::move(shell);
     services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
     services.textMetrics = SdlTextMetrics::open(findFontFiles(defaultFontFolders()), *log);
@@ -108,6 +113,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     services.http = std::make_unique<CurlHttp>(*log, CurlHttpOptions{.useEnvironmentProxy = false});
 
     game_ = std::make_unique<Game>(std::move(services), log, options.seed);
+    record_.follow(*game_);
     installGameAssets(*game_, sharedAssets());
     if (options.gameScenes) registerScenes(options.withoutScenes);
     for (const auto& [key, value] : options.intPrefs) game_->prefs().setInt(key, value);
@@ -141,6 +147,27 @@ void Scenario::frames(int n) {
 }
 
 void Scenario::seconds(double s) { frames(int(std::lround(s / kFrame))); }
+
+double Scenario::secondsUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i <= int(maxSeconds / kFrame); ++i) {
+        if (done()) return i * kFrame;
+        frames(1);
+    }
+    return -1;
+}
+
+double Scenario::secondsUntilAsked(const std::string& scene, double maxSeconds) {
+    return secondsUntil([&] { return record_.asked(scene); }, maxSeconds);
+}
+
+std::vector<float> Scenario::xScaleOverFrames(const std::string& name, int n) {
+    std::vector<float> scales{object(name).localScale().x};
+    for (int i = 0; i < n; ++i) {
+        frames(1);
+        scales.push_back(object(name).localScale().x);
+    }
+    return scales;
+}
 
 bool Scenario::runUntil(const std::function<bool()>& done, double maxSeconds) {
     for (int i = 0; i < int(maxSeconds / kFrame); ++i) {
@@ -184,6 +211,8 @@ void Scenario::click(Vec2 p) {
 
 void Scenario::tapObject(const std::string& name) { tapScreen(screenPointOf(object(name).position())); }
 
+void Scenario::clickObject(const std::string& name) { click(screenPointOf(object(name).position())); }
+
 void Scenario::holdDrag(const std::string& name, float dx, float dy, double seconds) {
     Vec3 start = object(name).position();
     press(screenPointOf(start));
@@ -211,11 +240,65 @@ void Scenario::key(KeyCode k) {
     });
 }
 
+void Scenario::keyDown(KeyCode k) {
+    queueAndRun([k](InputState& s, const Scene&) { s.pressKey(k); });
+}
+
+void Scenario::keyUp(KeyCode k) {
+    queueAndRun([k](InputState& s, const Scene&) { s.releaseKey(k); });
+}
+
 GameObject& Scenario::object(const std::string& name) const {
     GameObject* o = game_->scene()->findAny(name);
     // GoogleTest reports the exception as a failure of the test that asked.
     if (!o) throw std::runtime_error("no object named " + name);
     return *o;
+}
+
+bool Scenario::shown(const std::string& name) const { return object(name).activeInHierarchy(); }
+
+std::string Scenario::text(const std::string& name) const {
+    const Text* text = object(name).text();
+    if (!text) throw std::runtime_error(name + " has no text");
+    return text->text;
+}
+
+std::string Scenario::picture(const std::string& name) const {
+    const Renderer* renderer = object(name).renderer();
+    if (!renderer) throw std::runtime_error(name + " has no picture");
+    return renderer->picture;
+}
+
+std::vector<std::string> Scenario::storedKeysInWriteOrder() const {
+    std::vector<std::string> keys;
+    const std::string file = (dataDir_ / SqlitePrefsBackend::kFileName).string();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << file;
+        sqlite3_close(db);
+        return keys;
+    }
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return keys;
+}
+
+void Scenario::markStore() {
+    prefs().setInt(kStoreMark, prefs().getInt(kStoreMark) + 1);
+    prefs().commit();
+}
+
+std::vector<std::string> Scenario::storedKeysSinceMark() const {
+    std::vector<std::string> keys = storedKeysInWriteOrder();
+    const auto mark = std::find(keys.begin(), keys.end(), kStoreMark);
+    if (mark == keys.end()) {
+        ADD_FAILURE() << "the store was not marked";
+        return keys;
+    }
+    return {mark + 1, keys.end()};
 }
 
 std::vector<std::string> Scenario::logLines() const { return *lines_; }

@@ -12,6 +12,7 @@
 #include "platform/game.h"
 #include "platform/headless/silent_audio.h"
 #include "support/recording_services.h"
+#include "support/screen_record.h"
 
 namespace tarvenia {
 
@@ -88,9 +89,32 @@ public:
     void drag(const std::string& name, float dx, float dy, double seconds);
     void holdDrag(const std::string& name, float dx, float dy, double seconds);  // no release
     void touch(int id, Vec2 point, TouchPhase phase);
-    void key(KeyCode key);
+    void key(KeyCode key);  // pressed and released in one frame
+    void keyDown(KeyCode key);
+    void keyUp(KeyCode key);
+
+    // A click (press and release in one frame) on the object's middle.
+    void clickObject(const std::string& name);
 
     GameObject& object(const std::string& name) const;
+    // The object's effective state, its text and its picture.
+    bool shown(const std::string& name) const;
+    std::string text(const std::string& name) const;
+    std::string picture(const std::string& name) const;
+
+    // What the screens asked of the game since the scenario began.
+    const ScreenRecord& record() const { return record_; }
+    int interstitials() const { return record_.interstitials(); }
+    // Runs frames until `done`; the game seconds that took, or -1 when `done` stayed false.
+    double secondsUntil(const std::function<bool()>& done, double maxSeconds);
+    double secondsUntilAsked(const std::string& scene, double maxSeconds = 3);
+    // The object's x scale now and after each of the next `frames` frames.
+    std::vector<float> xScaleOverFrames(const std::string& name, int frames);
+    // The keys of the store file in row order, which is the order of their last write.
+    std::vector<std::string> storedKeysInWriteOrder() const;
+    // Writes a key of the harness's own to the file now; the keys after it are those written since.
+    void markStore();
+    std::vector<std::string> storedKeysSinceMark() const;
     std::vector<std::string> logLines() const;
     bool logged(const std::string& text) const;
     int countLogged(const std::string& text) const;
@@ -110,6 +134,7 @@ private:
     RecordingPush* push_ = nullptr;
     RecordingShell* shell_ = nullptr;
     ManualClock* clock_ = nullptr;
+    ScreenRecord record_;  // outlives the game it follows
     std::unique_ptr<Game> game_;
 };
 
