@@ -74,7 +74,8 @@ std::vector<ButtonRow> mainMenuRows() {
     return rows;
 }
 
-// A friendly against the computer in league 1: its tab, its button, then the mode panel's.
+// The built-in player plays a friendly against the computer in league 1: the mode panel's button
+// once the panel is open, else the league's friendly button, else its tab.
 void MenuController::takeTapScreen() {
     taps_ = object().getBehaviour<TapScreen>();
     if (!taps_) return;
