@@ -1,6 +1,7 @@
 #include "game_runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <thread>
@@ -123,9 +124,18 @@ std::unique_ptr<InputSource> makeScriptedInput(const Options& options, std::uint
     }
     return std::make_unique<ScriptedInput>(std::move(script.events));
 }
+void printSceneNames() {
+    SceneCatalog catalog;
+    registerGameScenes(catalog);
+    for (int i = 0; i < int(catalog.size()); ++i) std::printf("%s\n", catalog.nameAt(i)->c_str());
+}
 }  // namespace
 
 int runGame(const Options& options) {
+    if (options.listScenes) {
+        printSceneNames();
+        return 0;
+    }
     auto log = makeLogger(options.logLevel);
     std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     bool scriptOk = true;

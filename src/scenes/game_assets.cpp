@@ -12,16 +12,13 @@ std::unique_ptr<GameAssets> makeGameAssets(std::string& error) {
     }
     auto assets = std::make_unique<GameAssets>();
     assets->teams = std::move(list.teams);
-    SoundBank sounds;
-    loadArt(assets->pictures, sounds, assets->teams);
-    for (const char* name : art::kClips)
-        if (const SoundClip* clip = sounds.find(name)) assets->clips.push_back(*clip);
+    loadArt(assets->pictures, assets->sounds, assets->teams);
     return assets;
 }
 
 void installGameAssets(Game& game, const GameAssets& assets) {
     game.pictures() = assets.pictures;
-    for (const SoundClip& clip : assets.clips) game.sounds().add(clip);
+    game.sounds() = assets.sounds;
     game.state<TeamRoster>().teams = assets.teams;
 }
 

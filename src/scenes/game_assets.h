@@ -1,6 +1,7 @@
 #pragma once
-// What every scene draws and plays: the team list, the pictures and the sound clips, made
-// once at start-up and handed to the game.
+// What every scene draws and plays: the team list, the pictures and the sound clips, registered
+// once at start-up and handed to the game; each picture and clip is made on its first find, once for
+// every game the same assets went to.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +15,10 @@ namespace tarvenia {
 struct GameAssets {
     std::vector<TeamInfo> teams;
     PictureLibrary pictures;
-    std::vector<SoundClip> clips;
+    SoundBank sounds;
 };
 
-// Reads the team list and draws the art; on a broken team list returns null with `error`.
+// Reads the team list and registers the art; on a broken team list returns null with `error`.
 std::unique_ptr<GameAssets> makeGameAssets(std::string& error);
 // Copies the assets into the game and remembers the team list in its process state.
 void installGameAssets(Game& game, const GameAssets& assets);
