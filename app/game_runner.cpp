@@ -190,6 +190,7 @@ int runGame(const Options& options) {
     Game game(std::move(services), log, seed);
     installGameAssets(game, *assets);
     assets.reset();
+    makeEveryClip(game.sounds());
     applySettings(game.settings(), options, *log);
     if (desktopAds) desktopAds->attach(game);
     if (desktopConsent) desktopConsent->attach(game);

@@ -1,8 +1,15 @@
 #include "scenes/game_assets.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "art/art_library.h"
 
 namespace tarvenia {
+namespace {
+constexpr unsigned kMostClipWorkers = 8;  // about as many clips as there are; more gain nothing
+}  // namespace
 
 std::unique_ptr<GameAssets> makeGameAssets(std::string& error) {
     TeamListResult list = loadTeamList(assetDir() / "teams.txt");
@@ -20,6 +27,17 @@ void installGameAssets(Game& game, const GameAssets& assets) {
     game.pictures() = assets.pictures;
     game.sounds() = assets.sounds;
     game.state<TeamRoster>().teams = assets.teams;
+}
+
+void makeEveryClip(const SoundBank& sounds) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < art::kClips.size(); i = next++) sounds.find(art::kClips[i]);
+    };
+    unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostClipWorkers) - 1;
+    std::vector<std::jthread> threads;
+    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
 }
 
 }  // namespace tarvenia

@@ -22,5 +22,8 @@ struct GameAssets {
 std::unique_ptr<GameAssets> makeGameAssets(std::string& error);
 // Copies the assets into the game and remembers the team list in its process state.
 void installGameAssets(Game& game, const GameAssets& assets);
+// Synthesizes every clip now, on a few threads: the program does so before its first frame, since
+// a match finds its crowd at its start and no frame should wait for it.
+void makeEveryClip(const SoundBank& sounds);
 
 }  // namespace tarvenia
