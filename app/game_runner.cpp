@@ -191,6 +191,8 @@ int runGame(const Options& options) {
     installGameAssets(game, *assets);
     assets.reset();
     makeEveryClip(game.sounds());
+    std::jthread drawing;
+    if (!options.headless) drawing = drawEveryPictureMeanwhile(game.pictures());
     applySettings(game.settings(), options, *log);
     if (desktopAds) desktopAds->attach(game);
     if (desktopConsent) desktopConsent->attach(game);

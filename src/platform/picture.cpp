@@ -26,6 +26,12 @@ void PictureLibrary::put(const std::string& name, std::shared_ptr<Entry> entry) 
     ++version_;
 }
 
+std::vector<std::string> PictureLibrary::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : images_) names.push_back(name);
+    return names;
+}
+
 const Image* PictureLibrary::find(const std::string& name) const {
     auto it = images_.find(name);
     return it == images_.end() ? nullptr : &it->second->get();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "art/art_library.h"
 
@@ -38,6 +37,15 @@ void makeEveryClip(const SoundBank& sounds) {
     std::vector<std::jthread> threads;
     for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
+}
+
+std::jthread drawEveryPictureMeanwhile(const PictureLibrary& pictures) {
+    return std::jthread([pictures](std::stop_token stop) {
+        for (const std::string& name : pictures.names()) {
+            if (stop.stop_requested()) return;
+            pictures.find(name);
+        }
+    });
 }
 
 }  // namespace tarvenia

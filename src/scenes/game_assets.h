@@ -4,6 +4,7 @@
 // every game the same assets went to.
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "art/team_list.h"
@@ -25,5 +26,9 @@ void installGameAssets(Game& game, const GameAssets& assets);
 // Synthesizes every clip now, on a few threads: the program does so before its first frame, since
 // a match finds its crowd at its start and no frame should wait for it.
 void makeEveryClip(const SoundBank& sounds);
+// Draws every picture of a copy of `pictures` on a worker, for a window: its scenes draw what they
+// show first, and a later scene's first frame finds the rest drawn. Stops after the picture at hand
+// when the thread is destroyed.
+std::jthread drawEveryPictureMeanwhile(const PictureLibrary& pictures);
 
 }  // namespace tarvenia
