@@ -1,6 +1,7 @@
 #include "game_runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <thread>
@@ -124,9 +125,18 @@ std::unique_ptr<InputSource> makeScriptedInput(const Options& options, std::uint
     }
     return std::make_unique<ScriptedInput>(std::move(script.events));
 }
+void printSceneNames() {
+    SceneCatalog catalog;
+    registerGameScenes(catalog);
+    for (int i = 0; i < int(catalog.size()); ++i) std::printf("%s\n", catalog.nameAt(i)->c_str());
+}
 }  // namespace
 
 int runGame(const Options& options) {
+    if (options.listScenes) {
+        printSceneNames();
+        return 0;
+    }
     auto log = makeLogger(options.logLevel);
     std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     bool scriptOk = true;
@@ -182,6 +192,9 @@ int runGame(const Options& options) {
     Game game(std::move(services), log, seed);
     installGameAssets(game, *assets);
     assets.reset();
+    makeEveryClip(game.sounds());
+    std::jthread drawing;
+    if (!options.headless) drawing = drawEveryPictureMeanwhile(game.pictures());
     applySettings(game.settings(), options, *log);
     if (desktopAds) desktopAds->attach(game);
     if (desktopConsent) desktopConsent->attach(game);

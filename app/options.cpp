@@ -102,6 +102,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     app.add_flag("--no-ads", o.noAds, "Hide the advertising stand-ins");
     app.add_flag("--dev", o.dev, "Developer keys and shortcuts (a tournament's W/L/P, R to reload a match)");
     app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
+    app.add_flag("--list-scenes", o.listScenes, "Print every scene's name, one a line in scene-table order, and quit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

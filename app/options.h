@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::string> dump;
     bool noAds = false;
     bool dev = false;  // developer keys and shortcuts
+    bool listScenes = false;  // print the scene table's names, one a line, and start nothing
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
 };
 

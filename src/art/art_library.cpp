@@ -1,9 +1,7 @@
 #include "art/art_library.h"
 
-#include <algorithm>
-#include <atomic>
 #include <functional>
-#include <thread>
+#include <utility>
 
 #include "art/aim_art.h"
 #include "art/badge_art.h"
@@ -15,10 +13,6 @@
 
 namespace tarvenia {
 namespace {
-
-// Every picture and clip is drawn by its own pure job, so they can share a few threads and still
-// come out the same on every run; more threads than this gain nothing at start-up.
-constexpr unsigned kMaxWorkers = 8;
 
 struct PictureJob {
     std::string name;
@@ -78,37 +72,27 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
         jobs.push_back(
             {art::kResultPictures[i], [emblem = kEmblems[i]] { return drawResultEmblem(emblem, kResultEmblemSize); }});
     }
-    for (const TeamInfo& team : teams) jobs.push_back({team.name, [&team] { return drawBadge(team, kBadgeSize); }});
+    for (const TeamInfo& team : teams) jobs.push_back({team.name, [team] { return drawBadge(team, kBadgeSize); }});
     return jobs;
 }
 
-// Runs every task once, spread over a few threads; returns when all are done.
-void runAll(const std::vector<std::function<void()>>& tasks) {
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < tasks.size(); i = next++) tasks[i]();
-    };
-    unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers) - 1;
-    std::vector<std::thread> threads;
-    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
+// The recipe of every clip of art::kClips under its name.
+std::vector<std::pair<const char*, std::function<SoundClip()>>> namedSoundRecipes() {
+    std::vector<std::pair<const char*, std::function<SoundClip()>>> recipes{
+        {art::kStartWhistle, synthStartWhistle}, {art::kEndWhistle, synthEndWhistle},
+        {art::kUnitBallHit, synthUnitBallHit},   {art::kPostHit, synthPostHit},
+        {art::kTap, synthTap},                   {art::kCoins, synthCoins},
+        {art::kGoalCheer, synthGoalCheer}};
+    for (int variant = 0; variant < int(art::kCrowdChants.size()); ++variant)
+        recipes.emplace_back(art::kCrowdChants[variant], [variant] { return synthCrowdChant(variant); });
+    return recipes;
 }
 
 }  // namespace
 
 void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams) {
-    std::vector<std::function<SoundClip()>> recipes = soundRecipes();
-    std::vector<PictureJob> jobs = pictureJobs(teams);
-    std::vector<SoundClip> clips(recipes.size());
-    std::vector<Image> images(jobs.size());
-    // The clips and the pitch take longest, so they start first.
-    std::vector<std::function<void()>> tasks;
-    for (size_t i = 0; i < recipes.size(); ++i) tasks.push_back([&, i] { clips[i] = recipes[i](); });
-    for (size_t i = 0; i < jobs.size(); ++i) tasks.push_back([&, i] { images[i] = jobs[i].draw(); });
-    runAll(tasks);
-    for (size_t i = 0; i < jobs.size(); ++i) pictures.add(jobs[i].name, std::move(images[i]));
-    for (SoundClip& clip : clips) sounds.add(std::move(clip));
+    for (PictureJob& job : pictureJobs(teams)) pictures.addMaker(job.name, std::move(job.draw));
+    for (auto& [name, recipe] : namedSoundRecipes()) sounds.addRecipe(name, std::move(recipe));
 }
 
 }  // namespace tarvenia

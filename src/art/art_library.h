@@ -1,5 +1,5 @@
 #pragma once
-// The one entry point of the art: draws every picture and synthesizes every clip at start-up.
+// The one entry point of the art: registers every picture and clip, each made on its first find.
 #include <vector>
 
 #include "art/art_names.h"
@@ -10,7 +10,8 @@
 namespace tarvenia {
 
 // Registers the pictures and clips of art/art_names.h, and one badge per team under the team's
-// name, so the badge list in team-id order is `teams[i].name` for i = 0, 1, ...
+// name, so the badge list in team-id order is `teams[i].name` for i = 0, 1, ... The makers keep
+// copies of what they draw from, so `teams` need not outlive the libraries.
 void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams);
 
 }  // namespace tarvenia

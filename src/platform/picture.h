@@ -1,7 +1,9 @@
 #pragma once
 // Pictures drawn from code: RGBA pixels kept by name, turned into textures by the display.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,16 +30,24 @@ struct Image {
     static std::uint32_t pack(Color c);
 };
 
+// Pictures by name, each given whole or as the maker that draws it on its first find. Copies of a
+// library share what their makers drew.
 class PictureLibrary {
 public:
     void add(const std::string& name, Image image);
+    void addMaker(const std::string& name, std::function<Image()> draw);
     const Image* find(const std::string& name) const;
     bool contains(const std::string& name) const { return images_.count(name) != 0; }
-    // Bumped on every add, so a display can tell when to refresh its textures.
+    std::vector<std::string> names() const;
+    // Bumped on every add, so a display can tell when to refresh its textures; drawing a picture
+    // on its first find changes no name's pixels and leaves it.
     int version() const { return version_; }
 
 private:
-    std::map<std::string, Image> images_;
+    struct Entry;
+    void put(const std::string& name, std::shared_ptr<Entry> entry);
+
+    std::map<std::string, std::shared_ptr<Entry>> images_;
     int version_ = 0;
 };
 

@@ -1,17 +1,27 @@
 #include "platform/sound.h"
 
+#include "platform/made_once.h"
+
 namespace tarvenia {
 
+struct SoundBank::Entry : MadeOnce<SoundClip> {
+    using MadeOnce<SoundClip>::MadeOnce;
+};
+
 const SoundClip* SoundBank::add(SoundClip clip) {
-    auto owned = std::make_unique<SoundClip>(std::move(clip));
-    auto* raw = owned.get();
-    clips_[raw->name] = std::move(owned);
+    auto entry = std::make_shared<Entry>(std::move(clip));
+    auto* raw = &entry->get();
+    clips_[raw->name] = std::move(entry);
     return raw;
+}
+
+void SoundBank::addRecipe(const std::string& name, std::function<SoundClip()> synthesize) {
+    clips_[name] = std::make_shared<Entry>(std::move(synthesize));
 }
 
 const SoundClip* SoundBank::find(const std::string& name) const {
     auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : it->second.get();
+    return it == clips_.end() ? nullptr : &it->second->get();
 }
 
 }  // namespace tarvenia

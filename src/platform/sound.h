@@ -1,6 +1,7 @@
 #pragma once
-// Sound clips synthesized at start-up, kept by name, played through the Audio service.
+// Sound clips kept by name, played through the Audio service.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,13 +16,18 @@ struct SoundClip {
     float seconds() const { return float(samples.size()) / kSampleRate; }
 };
 
+// Clips by name, each given whole or as the recipe that synthesizes it on its first find. Copies of
+// a bank share what their recipes made; a clip found stays where it is while any copy holds it.
 class SoundBank {
 public:
     const SoundClip* add(SoundClip clip);
+    void addRecipe(const std::string& name, std::function<SoundClip()> synthesize);
     const SoundClip* find(const std::string& name) const;
 
 private:
-    std::map<std::string, std::unique_ptr<SoundClip>> clips_;
+    struct Entry;
+
+    std::map<std::string, std::shared_ptr<Entry>> clips_;
 };
 
 using ChannelId = int;

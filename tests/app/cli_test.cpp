@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/sqlite/sqlite_prefs.h"
+#include "scenes/scene_catalog.h"
 
 namespace {
 
@@ -190,6 +191,17 @@ TEST_F(CliTest, ChangesThatCannotBeSavedAtQuitFailTheRun) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("could not be saved"), std::string::npos) << run.output;
     EXPECT_EQ(runGame("--headless --frames 3 --scene EngineDemo --pref Accepted=1 " + data()).exitCode, 0);
+}
+
+TEST_F(CliTest, SceneNamesAreListedInSceneTableOrderWithoutStartingTheGame) {
+    RunResult run = runGame("--list-scenes " + data(), "env -u DISPLAY");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    tarvenia::SceneCatalog catalog;
+    tarvenia::registerGameScenes(catalog);
+    std::string expected;
+    for (int i = 0; i < int(catalog.size()); ++i) expected += *catalog.nameAt(i) + "\n";
+    EXPECT_EQ(run.output, expected);
+    EXPECT_FALSE(fs::exists(dir / "data"));
 }
 
 TEST_F(CliTest, AMissingDataFolderIsCreated) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "art/badge_art.h"
 #include "art/field_art.h"
 
 namespace tarvenia {
@@ -130,6 +131,59 @@ TEST_F(LoadedArt, ButtonStylesAndResultEmblemsAreDistinct) {
         EXPECT_TRUE(seen.insert(button.pixels).second) << name;
     }
     for (const char* name : art::kResultPictures) EXPECT_TRUE(seen.insert(picture(name).pixels).second) << name;
+}
+
+// Pictures and clips are made on their first find, once for every copy of the library, so a
+// test or a headless run makes only what it shows or plays.
+TEST(LazyArt, AMakerRunsOnceOnFirstFindAndCopiesShareWhatItMade) {
+    int drawn = 0, synthesized = 0;
+    PictureLibrary pictures;
+    pictures.addMaker("dot", [&] {
+        ++drawn;
+        return Image(2, 3, 7);
+    });
+    SoundBank sounds;
+    sounds.addRecipe("beep", [&] {
+        ++synthesized;
+        return SoundClip{"beep", {1, 2, 3}};
+    });
+    const int version = pictures.version();
+    PictureLibrary pictureCopy = pictures;
+    SoundBank soundCopy = sounds;
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(synthesized, 0);
+    EXPECT_TRUE(pictures.contains("dot"));
+
+    const Image* image = pictures.find("dot");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixels, std::vector<std::uint32_t>(6, 7));
+    EXPECT_EQ(pictureCopy.find("dot"), image);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(pictures.version(), version);
+    const SoundClip* clip = soundCopy.find("beep");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples.size(), 3u);
+    EXPECT_EQ(sounds.find("beep"), clip);
+    EXPECT_EQ(synthesized, 1);
+    EXPECT_EQ(pictures.find("nothing"), nullptr);
+    EXPECT_EQ(sounds.find("nothing"), nullptr);
+}
+
+// The badges are drawn long after start-up, when the team list they came from may be gone.
+TEST(LazyArt, BadgesAreDrawnFromTheTeamsAsTheyWereRegistered) {
+    TeamListResult list = loadTeamList(assetDir() / "teams.txt");
+    ASSERT_EQ(list.error, "");
+    const TeamInfo first = list.teams.front(), last = list.teams.back();
+    PictureLibrary pictures;
+    SoundBank sounds;
+    {
+        std::vector<TeamInfo> teams = list.teams;
+        loadArt(pictures, sounds, teams);
+    }
+    ASSERT_NE(pictures.find(first.name), nullptr);
+    ASSERT_NE(pictures.find(last.name), nullptr);
+    EXPECT_EQ(pictures.find(first.name)->pixels, drawBadge(first, kBadgeSize).pixels);
+    EXPECT_EQ(pictures.find(last.name)->pixels, drawBadge(last, kBadgeSize).pixels);
 }
 
 }  // namespace
