@@ -76,23 +76,11 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
     return jobs;
 }
 
-// The recipe of every clip of art::kClips under its name.
-std::vector<std::pair<const char*, std::function<SoundClip()>>> namedSoundRecipes() {
-    std::vector<std::pair<const char*, std::function<SoundClip()>>> recipes{
-        {art::kStartWhistle, synthStartWhistle}, {art::kEndWhistle, synthEndWhistle},
-        {art::kUnitBallHit, synthUnitBallHit},   {art::kPostHit, synthPostHit},
-        {art::kTap, synthTap},                   {art::kCoins, synthCoins},
-        {art::kGoalCheer, synthGoalCheer}};
-    for (int variant = 0; variant < int(art::kCrowdChants.size()); ++variant)
-        recipes.emplace_back(art::kCrowdChants[variant], [variant] { return synthCrowdChant(variant); });
-    return recipes;
-}
-
 }  // namespace
 
 void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams) {
     for (PictureJob& job : pictureJobs(teams)) pictures.addMaker(job.name, std::move(job.draw));
-    for (auto& [name, recipe] : namedSoundRecipes()) sounds.addRecipe(name, std::move(recipe));
+    for (SoundRecipe& recipe : soundRecipes()) sounds.addRecipe(recipe.name, std::move(recipe.synthesize));
 }
 
 }  // namespace tarvenia

@@ -140,12 +140,13 @@ SoundClip synthCoins() {
     return toClip(art::kCoins, std::move(out), kCoinsPeak);
 }
 
-std::vector<std::function<SoundClip()>> soundRecipes() {
-    std::vector<std::function<SoundClip()>> recipes{synthStartWhistle, synthEndWhistle, synthUnitBallHit, synthPostHit,
-                                                    synthTap,          synthCoins,      synthGoalCheer};
-    for (int variant = 0; variant < int(art::kCrowdChants.size()); ++variant) {
-        recipes.push_back([variant] { return synthCrowdChant(variant); });
-    }
+std::vector<SoundRecipe> soundRecipes() {
+    std::vector<SoundRecipe> recipes{{art::kStartWhistle, synthStartWhistle}, {art::kEndWhistle, synthEndWhistle},
+                                     {art::kUnitBallHit, synthUnitBallHit},   {art::kPostHit, synthPostHit},
+                                     {art::kTap, synthTap},                   {art::kCoins, synthCoins},
+                                     {art::kGoalCheer, synthGoalCheer}};
+    for (int variant = 0; variant < int(art::kCrowdChants.size()); ++variant)
+        recipes.push_back({art::kCrowdChants[variant], [variant] { return synthCrowdChant(variant); }});
     return recipes;
 }
 

@@ -26,7 +26,7 @@ const std::map<std::string, Expected> kExpected{
 class SynthesizedClips : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (auto& recipe : soundRecipes()) clips_.push_back(recipe());
+        for (const SoundRecipe& recipe : soundRecipes()) clips_.push_back(recipe.synthesize());
     }
     static inline std::vector<SoundClip> clips_;
 };
@@ -63,9 +63,12 @@ TEST_F(SynthesizedClips, AreAudibleAndNeverClip) {
 }
 
 TEST_F(SynthesizedClips, RepeatExactly) {
-    std::vector<std::function<SoundClip()>> recipes = soundRecipes();
+    std::vector<SoundRecipe> recipes = soundRecipes();
     ASSERT_EQ(recipes.size(), clips_.size());
-    for (size_t i = 0; i < recipes.size(); ++i) EXPECT_EQ(recipes[i]().samples, clips_[i].samples) << clips_[i].name;
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        EXPECT_EQ(clips_[i].name, recipes[i].name) << "a clip is found under the name it was made with";
+        EXPECT_EQ(recipes[i].synthesize().samples, clips_[i].samples) << clips_[i].name;
+    }
 }
 
 }  // namespace
