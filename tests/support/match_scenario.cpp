@@ -1,15 +1,12 @@
 #include "support/match_scenario.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "names/game_names.h"
-#include "platform/sqlite/sqlite_prefs.h"
 #include "teams/formation_manager.h"
 
 namespace tarvenia {
@@ -54,34 +51,4 @@ bool standsInFormation(const std::vector<GameObject*>& team, int formation, floa
 }
 
 // A write replaces the key's row, so the rows' insertion order is the order of last writes.
-std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir) {
-    std::vector<std::string> keys;
-    const std::filesystem::path file = dataDir / SqlitePrefsBackend::kFileName;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return keys;
-    }
-    sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &rows, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(rows) == SQLITE_ROW)
-            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
-    } else {
-        ADD_FAILURE() << "cannot read the rows of " << file << ": " << sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(rows);
-    sqlite3_close(db);
-    return keys;
-}
-
-std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir,
-                                          const std::vector<std::string>& wanted) {
-    std::vector<std::string> keys = keysInWriteOrder(dataDir);
-    std::erase_if(keys, [&](const std::string& key) {
-        return std::find(wanted.begin(), wanted.end(), key) == wanted.end();
-    });
-    return keys;
-}
-
 }  // namespace tarvenia

@@ -53,11 +53,4 @@ struct MatchScenario {
 // for the side that plays towards -x.
 bool standsInFormation(const std::vector<GameObject*>& team, int formation, float xSign);
 
-// The keys of the store's file in the order they were last written (deleted keys are gone),
-// as committed at the end of the last frame.
-std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir);
-// The same keys with every key not in `wanted` left out.
-std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir,
-                                          const std::vector<std::string>& wanted);
-
 }  // namespace tarvenia

@@ -269,22 +269,37 @@ std::string Scenario::picture(const std::string& name) const {
     return renderer->picture;
 }
 
-std::vector<std::string> Scenario::storedKeysInWriteOrder() const {
+std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir) {
     std::vector<std::string> keys;
-    const std::string file = (dataDir_ / SqlitePrefsBackend::kFileName).string();
+    const std::filesystem::path file = dataDir / SqlitePrefsBackend::kFileName;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << file;
+        ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db);
         sqlite3_close(db);
         return keys;
     }
     sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &rows, nullptr);
-    while (sqlite3_step(rows) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    if (sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY rowid", -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    } else {
+        ADD_FAILURE() << "cannot read the rows of " << file << ": " << sqlite3_errmsg(db);
+    }
     sqlite3_finalize(rows);
     sqlite3_close(db);
     return keys;
 }
+
+std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir,
+                                          const std::vector<std::string>& wanted) {
+    std::vector<std::string> keys = keysInWriteOrder(dataDir);
+    std::erase_if(keys, [&](const std::string& key) {
+        return std::find(wanted.begin(), wanted.end(), key) == wanted.end();
+    });
+    return keys;
+}
+
+std::vector<std::string> Scenario::storedKeysInWriteOrder() const { return keysInWriteOrder(dataDir_); }
 
 void Scenario::markStore() {
     prefs().setInt(kStoreMark, prefs().getInt(kStoreMark) + 1);

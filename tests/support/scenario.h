@@ -47,6 +47,13 @@ inline ScenarioOptions withoutGameScenes() {
     return options;
 }
 
+// The keys of the store's file in the order they were last written (deleted keys are gone),
+// as committed at the end of the last frame.
+std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir);
+// The same keys with every key not in `wanted` left out.
+std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir,
+                                          const std::vector<std::string>& wanted);
+
 class Scenario {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
