@@ -5,6 +5,7 @@
 
 #include "art/aim_art.h"
 #include "art/badge_art.h"
+#include "art/cup_art.h"
 #include "art/field_art.h"
 #include "art/result_art.h"
 #include "art/sound_synth.h"
@@ -45,6 +46,20 @@ void appendWidgetJobs(std::vector<PictureJob>& jobs) {
     jobs.insert(jobs.end(), widgets.begin(), widgets.end());
 }
 
+void appendCupJobs(std::vector<PictureJob>& jobs) {
+    for (int league = 1; league <= kLeagueCupCount; ++league) {
+        auto cup = [league](CupLook look) { return [league, look] { return drawLeagueCup(league, look, kLeagueCupSize); }; };
+        jobs.push_back({art::kLeagueCupWon[league - 1], cup(CupLook::Won)});
+        jobs.push_back({art::kLeagueCupSilhouette[league - 1], cup(CupLook::Silhouette)});
+        jobs.push_back({art::kCupBackdrop[league - 1], [league] {
+                            return drawCupBackground(CupBackdrop::plaque(league), kCupBackdropWidth, kCupBackdropHeight);
+                        }});
+    }
+    jobs.push_back({art::kCupBackdropWon, [] {
+                        return drawCupBackground(CupBackdrop::wonStage(), kCupBackdropWidth, kCupBackdropHeight);
+                    }});
+}
+
 std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
     auto pitch = [](FieldLook look) { return [look] { return drawPitch(look); }; };
     std::vector<PictureJob> jobs{
@@ -66,6 +81,7 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
         {art::kGoalBanner, [] { return drawGoalBanner(kGoalBannerWidth, kGoalBannerHeight); }},
     };
     appendWidgetJobs(jobs);
+    appendCupJobs(jobs);
     constexpr ResultEmblem kEmblems[] = {ResultEmblem::Win, ResultEmblem::Loss, ResultEmblem::Player1Win,
                                          ResultEmblem::Player2Win, ResultEmblem::Draw};
     for (size_t i = 0; i < art::kResultPictures.size(); ++i) {

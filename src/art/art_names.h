@@ -1,7 +1,9 @@
 #pragma once
 // The names under which the art library registers its pictures and sound clips. Game code refers
 // to art through these constants only. Team badges are registered under the team's own name.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace tarvenia::art {
 
@@ -56,7 +58,24 @@ inline constexpr const char* kResultPlayer2Win = "result_player2_win";
 inline constexpr const char* kResultDraw = "result_draw";
 inline constexpr std::array kResultPictures{kResultWin, kResultLoss, kResultPlayer1Win, kResultPlayer2Win, kResultDraw};
 
-inline constexpr std::array kPictures{kPitch,
+// The cups table, index k - 1 for league k: each league's cup won, its shadow while not yet won,
+// the plaque behind an unwon cup, and the one stage behind every won cup.
+inline constexpr std::array kLeagueCupWon{"cup_won_1", "cup_won_2", "cup_won_3", "cup_won_4"};
+inline constexpr std::array kLeagueCupSilhouette{"cup_silhouette_1", "cup_silhouette_2", "cup_silhouette_3",
+                                                 "cup_silhouette_4"};
+inline constexpr std::array kCupBackdrop{"cup_backdrop_1", "cup_backdrop_2", "cup_backdrop_3", "cup_backdrop_4"};
+inline constexpr const char* kCupBackdropWon = "cup_backdrop_won";
+
+// Lists of names one after another, as one list.
+template <std::size_t... Sizes>
+constexpr auto joinedNames(const std::array<const char*, Sizes>&... lists) {
+    std::array<const char*, (Sizes + ...)> all{};
+    auto end = all.begin();
+    ((end = std::copy(lists.begin(), lists.end(), end)), ...);
+    return all;
+}
+
+inline constexpr std::array kSinglePictures{kPitch,
                                       kPitchChequered,
                                       kPitchIndoor,
                                       kGoalNet,
@@ -92,7 +111,9 @@ inline constexpr std::array kPictures{kPitch,
                                       kResultLoss,
                                       kResultPlayer1Win,
                                       kResultPlayer2Win,
-                                      kResultDraw};
+                                      kResultDraw,
+                                      kCupBackdropWon};
+inline constexpr std::array kPictures = joinedNames(kSinglePictures, kLeagueCupWon, kLeagueCupSilhouette, kCupBackdrop);
 
 // Sounds.
 inline constexpr const char* kStartWhistle = "whistle_start";
