@@ -47,17 +47,16 @@ void appendWidgetJobs(std::vector<PictureJob>& jobs) {
 }
 
 void appendCupJobs(std::vector<PictureJob>& jobs) {
+    auto cup = [](int league, CupLook look) { return [=] { return drawLeagueCup(league, look, kLeagueCupSize); }; };
+    auto backdrop = [](CupBackdrop b) {
+        return [b] { return drawCupBackground(b, kCupBackdropWidth, kCupBackdropHeight); };
+    };
     for (int league = 1; league <= kLeagueCupCount; ++league) {
-        auto cup = [league](CupLook look) { return [league, look] { return drawLeagueCup(league, look, kLeagueCupSize); }; };
-        jobs.push_back({art::kLeagueCupWon[league - 1], cup(CupLook::Won)});
-        jobs.push_back({art::kLeagueCupSilhouette[league - 1], cup(CupLook::Silhouette)});
-        jobs.push_back({art::kCupBackdrop[league - 1], [league] {
-                            return drawCupBackground(CupBackdrop::plaque(league), kCupBackdropWidth, kCupBackdropHeight);
-                        }});
+        jobs.push_back({art::kLeagueCupWon[league - 1], cup(league, CupLook::Won)});
+        jobs.push_back({art::kLeagueCupSilhouette[league - 1], cup(league, CupLook::Silhouette)});
+        jobs.push_back({art::kCupBackdrop[league - 1], backdrop(CupBackdrop::plaque(league))});
     }
-    jobs.push_back({art::kCupBackdropWon, [] {
-                        return drawCupBackground(CupBackdrop::wonStage(), kCupBackdropWidth, kCupBackdropHeight);
-                    }});
+    jobs.push_back({art::kCupBackdropWon, backdrop(CupBackdrop::wonStage())});
 }
 
 std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
