@@ -104,6 +104,8 @@ int TournamentBracket::winningSlot(int level, int match) const {
     return upperWon ? 2 * match : 2 * match + 1;
 }
 
+bool TournamentBracket::hasDraw() const { return prefs_.has(keys::tournamentTeams(league_, 0)); }
+
 int TournamentBracket::teamInSlot(int level, int slot) const { return prefs_.getInt(kSlotKeys[level](league_, slot)); }
 
 std::vector<int> TournamentBracket::teamsAt(int level) const {
@@ -118,7 +120,7 @@ int TournamentBracket::champion() const { return teamInSlot(bracket_level::kD, w
 std::optional<BracketMatch> TournamentBracket::nextMatch(int level) const {
     bool runGoesOn = level == bracket_level::kA ||
                      (level > bracket_level::kA && level < bracket_level::kE && lastResult() == kPlayerWon);
-    if (!runGoesOn) return std::nullopt;
+    if (!runGoesOn || !hasDraw()) return std::nullopt;
     return BracketMatch{teamInSlot(level, 0), teamInSlot(level, 1)};
 }
 

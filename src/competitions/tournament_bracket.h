@@ -68,7 +68,10 @@ public:
     int winningSlot(int level, int match) const;
     // The player's team after a won final, the other finalist after a lost one.
     int champion() const;
-    // The player's next match at the process-wide level `level`, if the run goes on there.
+    // Whether a draw is stored: a deleted run has no teams to play.
+    bool hasDraw() const;
+    // The player's next match at the process-wide level `level`, if the run goes on there and
+    // a draw is stored.
     std::optional<BracketMatch> nextMatch(int level) const;
     // 5000 coins and one cup, then the run is deleted. Neither count wraps.
     void payCup();

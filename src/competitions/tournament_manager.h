@@ -93,6 +93,7 @@ private:
 
     int league_;
     TapScreen* taps_ = nullptr;
+    bool runFinished_ = false;
 };
 
 template <int League>

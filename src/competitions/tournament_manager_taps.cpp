@@ -63,7 +63,10 @@ void TournamentManager::leaveFor(const std::string& sceneName) {
     if (taps_) taps_->leaveFor(sceneName);
 }
 
+// A finished run (the cup taken or the run lost) offers nothing more, even when the scene it
+// asked for never comes: the bracket it would play on is gone.
 void TournamentManager::processStart() {
+    if (runFinished_) return;
     TournamentBracket run = bracket();
     const int result = run.lastResult();
     if (auto match = run.nextMatch(torunamentLevel())) {
@@ -73,12 +76,14 @@ void TournamentManager::processStart() {
         run.payCup();
         game().log().info("League {} cup won: {} coins, {} cups in this league", league(), kCupCoins, run.cupsWon());
         torunamentLevel() = bracket_level::kA;
+        runFinished_ = true;
         leaveFor(scene_name::kCupsTable);
     }
     // The caption of a lost run says exit for any result but a win, and so does the button.
     if (runLost(torunamentLevel(), result)) {
         game().log().info("we have lost brother");
         resetTournamentSettings();
+        runFinished_ = true;
         leaveFor(scene_name::kMenu);
     }
 }
@@ -101,7 +106,7 @@ void TournamentManager::handOver(const BracketMatch& match) {
 }
 
 void TournamentManager::AdvanceInTournament() {
-    if (torunamentLevel() > kLastLevelSettledByKey) return;
+    if (runFinished_ || torunamentLevel() > kLastLevelSettledByKey) return;
     const InputState& input = game().input();
     const bool win = input.keyDown('W');
     if (!win && !input.keyDown('L')) return;

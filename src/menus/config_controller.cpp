@@ -16,11 +16,6 @@ constexpr int kLastConfiguredLeague = 4;  // league 5 has no configuration scree
 constexpr int kPenaltyLeague = 1;
 constexpr float kFreeMark = 1;  // the free flag of a team or formation row
 
-void setText(GameObject* label, const std::string& text) {
-    if (!label) return;
-    if (auto* translator = label->getBehaviour<TextTranslator>()) translator->setText(text);
-}
-
 // Wraps one counter into a list of `count` entries: past the end to 0, below 0 to the last.
 void wrap(int& counter, std::size_t count) {
     const int last = int(count) - 1;
@@ -119,7 +114,7 @@ void ConfigController::showTeam(int side) {
     if (!inList(availableTeams, view.teamCounter)) return;
     const std::string& badge = availableTeams[std::size_t(view.teamCounter)];
     if (view.team && view.team->renderer()) view.team->renderer()->picture = badge;
-    setText(view.name, badge);
+    showLabelText(view.name, badge);
     Vec4 ratings = teamSettings ? teamSettings(view.teamCounter) : Vec4{};
     const float values[] = {ratings.x, ratings.y, ratings.z};
     for (int i = 0; i < 3; ++i)
@@ -144,7 +139,7 @@ void ConfigController::showMatchSettings() {
 }
 
 void ConfigController::setLabel(GameObject* label, const std::vector<UiCaption>& list, int index) {
-    if (inList(list, index)) setText(label, resolveCaption(game(), list[std::size_t(index)]));
+    if (inList(list, index)) showLabelText(label, resolveCaption(game(), list[std::size_t(index)]));
 }
 
 void ConfigController::checkTeamLockState(GameObject* teamLock, int teamCounter) {

@@ -12,14 +12,6 @@ namespace tarvenia {
 namespace {
 constexpr bool kNotUnderAgeOfConsent = false;
 
-void showNumber(GameObject* label, int value) {
-    if (!label) return;
-    if (auto* text = label->getBehaviour<TextTranslator>())
-        text->setText(std::to_string(value));
-    else if (label->text())
-        label->text()->text = std::to_string(value);
-}
-
 void fireTrigger(GameObject* button, const char* trigger) {
     if (!button) return;
     if (auto* animator = button->getBehaviour<TabAnimator>()) animator->SetTrigger(trigger);
@@ -41,7 +33,7 @@ void MenuController::onLoad() {
     showCounters();
     for (int league = 1; league <= menu_button::kLeagues; ++league) {
         const LeagueButtons& buttons = leagues[std::size_t(league - 1)];
-        for (GameObject* button : {buttons.friendly, buttons.tournament, buttons.penalty}) setShown(button, league == 1);
+        for (GameObject* button : buttons.panelButtons()) setShown(button, league == 1);
         setShown(buttons.modePanel, false);
     }
     if (leagueTeams1 && leagueTeams1->activeInHierarchy()) fireTrigger(btnGame1, TabAnimator::kSelected);
@@ -50,8 +42,8 @@ void MenuController::onLoad() {
 // A stored count that is not a number reads as 0, so the counters always show one.
 void MenuController::showCounters() {
     Prefs& prefs = game().prefs();
-    showNumber(playerWins, prefs.getInt(keys::nombreTotalups, 0));
-    showNumber(playerMoney, prefs.getInt(keys::playerMoney, 0));
+    showLabelText(playerWins, std::to_string(prefs.getInt(keys::nombreTotalups, 0)));
+    showLabelText(playerMoney, std::to_string(prefs.getInt(keys::playerMoney, 0)));
 }
 
 // The tap screen's start gate holds taps back for the first second; the banner follows it.
@@ -107,8 +99,7 @@ void MenuController::showMenuGame(int league) {
     if (league != 1) fireTrigger(btnGame1, TabAnimator::kNormal);
     for (int other = 1; other <= menu_button::kLeagues; ++other) {
         const LeagueButtons& buttons = leagues[std::size_t(other - 1)];
-        for (GameObject* button : {buttons.friendly, buttons.tournament, buttons.penalty})
-            setShown(button, other == league);
+        for (GameObject* button : buttons.panelButtons()) setShown(button, other == league);
         fireTrigger(buttons.tab, other == league ? TabAnimator::kSelected : TabAnimator::kNormal);
     }
 }

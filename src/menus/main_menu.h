@@ -46,7 +46,9 @@ inline constexpr LeagueNames kCloseMode{"ButtonExitMenu_1", "ButtonExitMenu_2", 
                                         "ButtonExitMenu_4"};
 // Pick the league for a normal match and come back to the menu.
 inline constexpr LeagueNames kLeague{"League_1", "League_2", "League_3", "League_4"};
-// The league tabs; they call the tab handler directly and are not in the tap table.
+// Each league's hub, from the league's panel.
+inline constexpr LeagueNames kHub{"LeagueHub_1", "LeagueHub_2", "LeagueHub_3", "LeagueHub_4"};
+// The league tabs; they answer outside the tap gate.
 inline constexpr LeagueNames kTab{"BtnGame1", "BtnGame2", "BtnGame3", "BtnGame4"};
 inline constexpr LeagueNames kModePanel{"MenuLeague_1Mode", "MenuLeague_2Mode", "MenuLeague_3Mode",
                                         "MenuLeague_4Mode"};
@@ -76,6 +78,9 @@ public:
         GameObject* friendly = nullptr;    // LeagueTeams_N
         GameObject* tournament = nullptr;  // TournamentLeague_N
         GameObject* penalty = nullptr;     // penaltyLeague_N
+        GameObject* hub = nullptr;         // LeagueHub_N
+        // What the league's tab shows.
+        std::array<GameObject*, 4> panelButtons() const { return {friendly, tournament, penalty, hub}; }
         GameObject* modePanel = nullptr;   // MenuLeague_NMode
         GameObject* tab = nullptr;
     };

@@ -17,6 +17,7 @@ constexpr double kPageWait = 0.6;
 constexpr double kPanelPageWait = 0.1;  // the connection panel's buttons
 constexpr double kQuitWait = 0.6;
 constexpr double kModePanelWait = 0.3;
+constexpr double kHubWait = 0.6;
 
 constexpr const char* kShowModePanel = "showModePanel";
 constexpr const char* kHideModePanel = "hideModePanel";
@@ -67,6 +68,7 @@ std::vector<ButtonRow> mainMenuRows() {
     addLeagueRows(rows, [](int league, std::size_t i) { return menu_rows::tournament(kTournament[i], league); });
     addLeagueRows(rows, [](int league, std::size_t i) { return menu_rows::penaltyLeague(kPenalty[i], league); });
     addLeagueRows(rows, [](int league, std::size_t i) { return menu_rows::leagueMatch(kLeague[i], league); });
+    addLeagueRows(rows, [](int league, std::size_t i) { return menu_rows::load(kHub[i], kHubWait, scene_name::hub(league)); });
     // The league tabs answer outside the tap gate, with the tap sound of their own handler.
     addLeagueRows(rows, [](int league, std::size_t i) {
         return ButtonRow{.button = kTab[i], .then = then::Handler{kShowLeague, league}, .ungated = true};

@@ -30,12 +30,14 @@ inline constexpr const char* kConfigFamily = "ConfigLeague_";
 inline constexpr const char* kMatchFamily = "GameLeague_";
 inline constexpr const char* kPenaltyFamily = "PenaltyLeague_";
 inline constexpr const char* kTournamentFamily = "TournamentLeague_";
+inline constexpr const char* kHubFamily = "LeagueTeams_";  // leagues 1 to 4 only
 
 inline std::string ofLeague(const char* family, int league) { return family + std::to_string(league); }
 inline std::string config(int league) { return ofLeague(kConfigFamily, league); }
 inline std::string match(int league) { return ofLeague(kMatchFamily, league); }
 inline std::string penalty(int league) { return ofLeague(kPenaltyFamily, league); }
 inline std::string tournament(int league) { return ofLeague(kTournamentFamily, league); }
+inline std::string hub(int league) { return ofLeague(kHubFamily, league); }
 }  // namespace scene_name
 
 }  // namespace tarvenia

@@ -8,7 +8,7 @@
 #include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
-#include "platform/ui/ui_toast.h"
+#include "scenes/mode_cards.h"
 #include "scenes/screen_prefabs.h"
 
 namespace tarvenia {
@@ -32,22 +32,10 @@ constexpr float kTabGap = 18;
 constexpr float kTabPixels = 28;
 
 constexpr float kCardY = 416;
-constexpr Vec2 kCardSize{340, 200};
 constexpr float kCardGap = 36;
-// Offsets from the card's centre, in pixels (+y down); the lower edge of the card art is its
-// shadow, so the texts keep clear of it.
-constexpr float kCardIconSize = 76;
-constexpr float kCardIconY = -44;
-constexpr float kCardCaptionY = 18;
-constexpr float kCardNoteY = 54;
-// The penalty card's goal: a net between two posts under a bar, and the ball on the spot.
-constexpr Vec2 kGoalMouthSize{96, 42};
-constexpr float kGoalY = -47;
-constexpr float kGoalPostWidth = 6;
-constexpr float kSpotBallSize = 20;
-constexpr float kSpotBallY = -11;
-constexpr float kCardCaptionPixels = 36;
-constexpr float kCardNotePixels = 20;
+// The way to the league's hub, in the gap under its cards.
+constexpr float kHubButtonY = 524;
+constexpr Vec2 kHubButtonSize{280, 36};
 
 constexpr float kRowY = 586;
 constexpr Vec2 kRowButtonSize{160, 56};
@@ -56,24 +44,20 @@ constexpr float kRowPixels = 24;
 
 constexpr float kModeLayer = 300;
 constexpr float kConnectionLayer = 320;
-constexpr float kToastLayer = 400;
 constexpr Vec2 kModePanelSize{800, 340};
 constexpr Vec2 kModeButtonSize{230, 70};
 constexpr Vec2 kConnectionPanelSize{680, 360};
 constexpr Vec2 kConnectionMessageSize{600, 120};
 constexpr float kConnectionMessageY = 350;
 constexpr float kConnectionMessagePixels = 28;
-const UiRect kToastRect{{kCentreX, 526}, {640, 52}};  // between the cards and the bottom row
-constexpr float kToastPixels = 24;
+constexpr float kToastY = 526;  // between the cards and the bottom row
 
 const Color kGold = Color::rgb(255, 214, 90);
 const Color kSoftWhite = Color::rgb(236, 241, 247);
 const Color kMutedText = Color::rgb(200, 214, 228);
-const Color kPostWhite = Color::rgb(248, 250, 252);
 
-enum class CardIcon { Picture, Goal };
-
-struct ModeCard {
+// Each league's cards of one kind share everything but the name.
+struct CardKind {
     const LeagueNames& names;
     const char* picture;
     CardIcon iconKind;
@@ -82,65 +66,16 @@ struct ModeCard {
     const char* noteKey;
 };
 
-const ModeCard kCards[] = {
+const CardKind kCards[] = {
     {kFriendly, art::kButtonPrimary, CardIcon::Picture, art::kBall, "menu_friendly", "menu_friendly_note"},
     {kTournament, art::kButtonSecondary, CardIcon::Picture, art::kCupIcon, "menu_tournament", "menu_tournament_note"},
     {kPenalty, art::kButtonDanger, CardIcon::Goal, nullptr, "menu_penalty", "menu_penalty_note"},
 };
 
-// A piece of a card's picture, placed in pixels from the card's centre; the card's pulse
-// carries it along. `rotation` turns it about the view axis, in degrees.
-GameObject& addCardPiece(Scene& scene, GameObject& card, const std::string& name, Vec2 offset, Vec2 size,
-                         Renderer look, int above, float rotation = 0) {
-    GameObject& piece = scene.create(name, &card);
-    piece.setLocalPosition({offset.x / kCardSize.x, -offset.y / kCardSize.y, -0.5f});
-    // A quarter turn swaps which of the card's sides scales which of the piece's.
-    const bool quarterTurn = rotation != 0;
-    piece.setLocalScale({size.x / (quarterTurn ? kCardSize.y : kCardSize.x),
-                         size.y / (quarterTurn ? kCardSize.x : kCardSize.y), 1});
-    piece.setLocalEuler({0, 0, rotation});
-    look.order = card.renderer()->order + above;
-    piece.addRenderer(look);
-    return piece;
-}
-
-// A goal seen from the front: the net picture turned so its mouth faces down, white posts and
-// bar, and a ball waiting on the spot.
-void addGoalIcon(Scene& scene, GameObject& card, const std::string& name) {
-    const Vec2 mouth = kGoalMouthSize;
-    addCardPiece(scene, card, name + "Net", {0, kGoalY}, {mouth.y, mouth.x}, {Renderer::Shape::Quad, art::kGoalNet}, 1,
-                 90);
-    const Renderer white{Renderer::Shape::Quad, "", kPostWhite};
-    const float postX = (mouth.x + kGoalPostWidth) / 2;
-    const float barY = kGoalY - (mouth.y + kGoalPostWidth) / 2;
-    const Vec2 post{kGoalPostWidth, mouth.y + kGoalPostWidth};
-    addCardPiece(scene, card, name + "PostLeft", {-postX, kGoalY - kGoalPostWidth / 2}, post, white, 2);
-    addCardPiece(scene, card, name + "PostRight", {postX, kGoalY - kGoalPostWidth / 2}, post, white, 2);
-    addCardPiece(scene, card, name + "Bar", {0, barY}, {mouth.x + 2 * kGoalPostWidth, kGoalPostWidth}, white, 2);
-    addCardPiece(scene, card, name + "Ball", {0, kSpotBallY}, {kSpotBallSize, kSpotBallSize},
-                 {Renderer::Shape::Disc, art::kBall}, 2);
-}
-
-// A text of the card, `y` pixels from its centre.
-void addCardText(const UiCanvas& canvas, GameObject& card, const std::string& name, const char* key, float y,
-                 float pixels, Color colour) {
-    GameObject& text = addTextPart(canvas, name, {{}, {kCardSize.x - 24, pixels * 1.3f}}, screen_layers::kWidget,
-                                   UiCaption::ofKey(key), {pixels, colour, Text::Align::Center, true}, &card);
-    text.setLocalPosition({0, -y / kCardSize.y, -0.5f});
-}
-
-// A big mode button: its picture and collider, an icon above, caption and note below.
-GameObject& addModeCard(const UiCanvas& canvas, const ModeCard& card, int league, const UiRect& rect) {
-    const std::string name = card.names[std::size_t(league - 1)];
-    GameObject& button = addButton(canvas, {name, rect, screen_layers::kWidget, card.picture, {}, {}});
-    if (card.iconKind == CardIcon::Goal)
-        addGoalIcon(canvas.scene(), button, name + "Icon");
-    else
-        addCardPiece(canvas.scene(), button, name + "Icon", {0, kCardIconY}, {kCardIconSize, kCardIconSize},
-                     {Renderer::Shape::Quad, card.icon}, 1);
-    addCardText(canvas, button, name + "Caption", card.captionKey, kCardCaptionY, kCardCaptionPixels, kSoftWhite);
-    addCardText(canvas, button, name + "Note", card.noteKey, kCardNoteY, kCardNotePixels, kMutedText);
-    return button;
+GameObject& addLeagueCard(const UiCanvas& canvas, const CardKind& kind, int league, const UiRect& rect) {
+    const ModeCard card{kind.names[std::size_t(league - 1)], kind.picture, kind.iconKind, kind.icon, kind.captionKey,
+                        kind.noteKey};
+    return addModeCard(canvas, card, rect.centre);
 }
 
 void addLogo(const UiCanvas& canvas) {
@@ -154,13 +89,6 @@ void addLogo(const UiCanvas& canvas) {
                                            screen_layers::kPanel, art::kBall);
         logoBall.renderer()->shape = Renderer::Shape::Disc;
     }
-}
-
-// The cup counter answers taps too: a collider over its pill, under the counter's own name.
-void addStatusButton(Scene& scene) {
-    GameObject* pill = scene.findAny("CupCounterPill");
-    if (!pill) return;
-    scene.create(kStatus, pill).addCollider({Collider::Shape::Box, {1, 1, 1}});
 }
 
 void addLeagueTabs(const UiCanvas& canvas, MenuController& menu) {
@@ -180,33 +108,27 @@ void addLeagueTabs(const UiCanvas& canvas, MenuController& menu) {
 }
 
 void addModeCards(const UiCanvas& canvas, MenuController& menu) {
-    UiRect first{{kCentreX - kCardSize.x - kCardGap, kCardY}, kCardSize};
+    UiRect first{{kCentreX - kModeCardSize.x - kCardGap, kCardY}, kModeCardSize};
     for (int league = 1; league <= kLeagues; ++league) {
         MenuController::LeagueButtons& buttons = menu.leagues[std::size_t(league - 1)];
-        buttons.friendly = &addModeCard(canvas, kCards[0], league, inRow(first, 0, kCardGap));
-        buttons.tournament = &addModeCard(canvas, kCards[1], league, inRow(first, 1, kCardGap));
-        buttons.penalty = &addModeCard(canvas, kCards[2], league, inRow(first, 2, kCardGap));
+        buttons.friendly = &addLeagueCard(canvas, kCards[0], league, inRow(first, 0, kCardGap));
+        buttons.tournament = &addLeagueCard(canvas, kCards[1], league, inRow(first, 1, kCardGap));
+        buttons.penalty = &addLeagueCard(canvas, kCards[2], league, inRow(first, 2, kCardGap));
+        buttons.hub = &addStandardButton(canvas, StandardButton::Secondary, kHub[std::size_t(league - 1)],
+                                         {{kCentreX, kHubButtonY}, kHubButtonSize}, "menu_open_hub");
     }
     menu.leagueTeams1 = menu.leagues[0].friendly;
 }
 
 void addBottomRow(const UiCanvas& canvas) {
-    struct RowButton {
-        const char* name;
-        StandardButton kind;
-        const char* captionKey;
-    };
-    const RowButton buttons[] = {
-        {kShop, StandardButton::Primary, "menu_shop"},         {kCups, StandardButton::Primary, "menu_cups"},
-        {kFreeCoins, StandardButton::Primary, "menu_free_coins"}, {kRateUs, StandardButton::Secondary, "menu_rate_us"},
-        {kMoreApps, StandardButton::Secondary, "menu_more_games"}, {kPrivacyPolicy, StandardButton::Secondary, "menu_privacy"},
-        {kQuit, StandardButton::Danger, "menu_quit"},
-    };
-    const float count = float(std::size(buttons));
-    const float rowWidth = count * kRowButtonSize.x + (count - 1) * kRowGap;
-    UiRect first{{kCentreX - rowWidth / 2 + kRowButtonSize.x / 2, kRowY}, kRowButtonSize};
-    for (int i = 0; i < int(std::size(buttons)); ++i)
-        addStandardButton(canvas, buttons[i].kind, buttons[i].name, inRow(first, i, kRowGap), buttons[i].captionKey);
+    addButtonRow(canvas, {kCentreX, kRowY}, kRowButtonSize, kRowGap,
+                 {{kShop, StandardButton::Primary, "menu_shop"},
+                  {kCups, StandardButton::Primary, "menu_cups"},
+                  {kFreeCoins, StandardButton::Primary, "menu_free_coins"},
+                  {kRateUs, StandardButton::Secondary, "menu_rate_us"},
+                  {kMoreApps, StandardButton::Secondary, "menu_more_games"},
+                  {kPrivacyPolicy, StandardButton::Secondary, "menu_privacy"},
+                  {kQuit, StandardButton::Danger, "menu_quit"}});
 }
 
 void addModePanels(const UiCanvas& canvas, MenuController& menu) {
@@ -275,7 +197,7 @@ void buildMenuScene(Scene& scene) {
     TitleBar bar = addTitleBar(canvas, "menu_title", 0, 0);
     // The logo names the screen; the bar keeps only the counters.
     scene.findAny("TitleText")->setActive(false);
-    addStatusButton(scene);
+    addCupCounterButton(scene, kStatus);
     configure(taps, menu, scene.game(), bar);
     addLogo(canvas);
     addLeagueTabs(canvas, menu);
@@ -284,8 +206,7 @@ void buildMenuScene(Scene& scene) {
     addLeagueButtons(canvas);
     addModePanels(canvas, menu);
     addConnectionPanel(canvas);
-    taps.toast = &addToast(canvas, "Toast", kToastRect, kToastLayer, art::kPanel,
-                           {kToastPixels, kSoftWhite, Text::Align::Center, true});
+    taps.toast = &addScreenToast(canvas, kToastY);
 }
 
 }  // namespace tarvenia

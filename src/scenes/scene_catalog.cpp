@@ -2,7 +2,9 @@
 
 #include "names/game_names.h"
 #include "scenes/config_scene.h"
+#include "scenes/cups_table_scene.h"
 #include "scenes/demo_scene.h"
+#include "scenes/league_hub_scene.h"
 #include "scenes/match_scene.h"
 #include "scenes/penalty_scene.h"
 #include "scenes/menu_scene.h"
@@ -32,6 +34,10 @@ SceneBuilder tournamentOf(int league) {
 SceneBuilder configOf(int league) {
     return [league](Scene& scene) { buildConfigScene(scene, league); };
 }
+
+SceneBuilder hubOf(int league) {
+    return [league](Scene& scene) { buildLeagueHubScene(scene, league); };
+}
 }  // namespace
 
 // The build order: row 0 is the scene the game opens with, and the one a language change
@@ -58,6 +64,11 @@ void registerGameScenes(SceneCatalog& catalog) {
         {scene_name::config(2), configOf(2)},
         {scene_name::config(3), configOf(3)},
         {scene_name::config(4), configOf(4)},
+        {scene_name::hub(1), hubOf(1)},
+        {scene_name::hub(2), hubOf(2)},
+        {scene_name::hub(3), hubOf(3)},
+        {scene_name::hub(4), hubOf(4)},
+        {scene_name::kCupsTable, buildCupsTableScene},
         {scene_name::kEngineDemo, buildDemoScene},
         {scene_name::kWidgetGallery, buildWidgetGallery},
     };

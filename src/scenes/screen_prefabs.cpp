@@ -19,6 +19,9 @@ constexpr float kBadgeNamePixels = 22;
 constexpr float kSectionTitleHeight = 52;
 constexpr float kSectionTitlePixels = 28;
 constexpr float kEdgeMargin = 16;
+constexpr Vec2 kToastSize{640, 52};
+constexpr float kToastPixels = 24;
+constexpr float kToastLayer = 400;  // over every panel of a screen
 const Color kGoldText = Color::rgb(255, 214, 90);
 const Color kSoftWhite = Color::rgb(236, 241, 247);
 
@@ -76,6 +79,15 @@ GameObject& addBackButton(const UiCanvas& canvas, const std::string& name) {
     return button;
 }
 
+void addButtonRow(const UiCanvas& canvas, Vec2 centre, Vec2 buttonSize, float gap,
+                  const std::vector<RowButton>& buttons) {
+    const float count = float(buttons.size());
+    const float rowWidth = count * buttonSize.x + (count - 1) * gap;
+    const UiRect first{{centre.x - rowWidth / 2 + buttonSize.x / 2, centre.y}, buttonSize};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        addStandardButton(canvas, buttons[i].kind, buttons[i].name, inRow(first, int(i), gap), buttons[i].captionKey);
+}
+
 TitleBar addTitleBar(const UiCanvas& canvas, const std::string& titleKey, int coins, int cups) {
     UiRect bar = anchored(Anchor::Top, {Camera::kLogicalWidth, kTitleBarHeight});
     addPanel(canvas, "TitleBar", bar, screen_layers::kTitleBar, art::kTitleBar);
@@ -87,6 +99,12 @@ TitleBar addTitleBar(const UiCanvas& canvas, const std::string& titleKey, int co
     return {&coinCounter, &cupCounter};
 }
 
+void addCupCounterButton(Scene& scene, const std::string& name) {
+    GameObject* pill = scene.findAny("CupCounterPill");
+    if (!pill) return;
+    scene.create(name, pill).addCollider({Collider::Shape::Box, {1, 1, 1}});
+}
+
 GameObject& addTeamBadge(const UiCanvas& canvas, const std::string& name, Vec2 centre, float diameter,
                          const std::string& teamName) {
     GameObject& badge = canvas.quad(name, {centre, {diameter, diameter}}, screen_layers::kWidget, teamName);
@@ -95,6 +113,11 @@ GameObject& addTeamBadge(const UiCanvas& canvas, const std::string& name, Vec2 c
     addLabel(canvas, name + "Name", label, screen_layers::kWidget, UiCaption::ofText(teamName),
              {kBadgeNamePixels, kSoftWhite, Text::Align::Center, true});
     return badge;
+}
+
+UiToast& addScreenToast(const UiCanvas& canvas, float y) {
+    return addToast(canvas, "Toast", {{Camera::kLogicalWidth / 2, y}, kToastSize}, kToastLayer, art::kPanel,
+                    {kToastPixels, kSoftWhite, Text::Align::Center, true});
 }
 
 GameObject& addSectionPanel(const UiCanvas& canvas, const std::string& name, const UiRect& rect,

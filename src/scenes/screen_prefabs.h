@@ -8,6 +8,7 @@
 #include "platform/ui/tap_screen.h"
 #include "platform/ui/ui_dropdown.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_toast.h"
 #include "platform/ui/ui_widgets.h"
 
 namespace tarvenia {
@@ -35,6 +36,14 @@ TapScreen& addTapScreen(GameObject& holder, const TapFamily& family, std::vector
 
 GameObject& addStandardButton(const UiCanvas& canvas, StandardButton kind, const std::string& name, const UiRect& rect,
                               const std::string& captionKey);
+struct RowButton {
+    std::string name;
+    StandardButton kind;
+    std::string captionKey;
+};
+// Buttons of one size side by side, the row centred on `centre`.
+void addButtonRow(const UiCanvas& canvas, Vec2 centre, Vec2 buttonSize, float gap, const std::vector<RowButton>& buttons);
+
 // A round arrow in the top-left corner.
 GameObject& addBackButton(const UiCanvas& canvas, const std::string& name);
 
@@ -44,11 +53,17 @@ struct TitleBar {
 };
 // The strip along the top: the screen's title in the middle, coins and cups at the right.
 TitleBar addTitleBar(const UiCanvas& canvas, const std::string& titleKey, int coins, int cups);
+// A collider named `name` over the title bar's cup counter, so the counter answers taps.
+void addCupCounterButton(Scene& scene, const std::string& name);
 
 // A team's badge in a circle of `diameter` pixels at `centre`, with its name under it; the
 // badge picture carries the team's name.
 GameObject& addTeamBadge(const UiCanvas& canvas, const std::string& name, Vec2 centre, float diameter,
                          const std::string& teamName);
+
+// The screen's note that comes and goes, "Toast", a bar across the middle at height `y`, over
+// everything but the title bar.
+UiToast& addScreenToast(const UiCanvas& canvas, float y);
 
 // A titled panel that groups a screen's widgets.
 GameObject& addSectionPanel(const UiCanvas& canvas, const std::string& name, const UiRect& rect,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,43 @@ TEST(TournamentRoad, TheBuiltInPlayerPlaysARunFromTheBracketToItsEnd) {
         EXPECT_EQ(s.scene().name(), "TournamentLeague_1") << "the screen asked for nothing more";
     }
     EXPECT_GE(shootoutsPlayed, 1) << "with seed 65 the extra time is drawn too";
+}
+
+// Three rounds settled by the developer keys and the final played and won: the cup is taken to
+// the cups table, and back on the menu the counters show it.
+TEST(TournamentRoad, AWonFinalEndsOnTheCupsTableAndTheMenuCountsTheCup) {
+    MatchScenario m(matchOptions({{"LeagueCupText_1", 2}, {"PlayerMoney", 700}}));
+    m.s.game().settings().set("dev", "1");
+    m.s.start("TournamentLeague_1");
+    m.s.frames(1);
+    for (int round = 0; round < 3; ++round) {
+        m.s.key(*KeyCode::fromName("W"));  // wins the round and shows the bracket again
+        m.s.frames(1);
+    }
+    ASSERT_EQ(m.s.prefs().getInt("torunamentLevel_League_1"), 3);
+    auto on = [&](const char* scene) { return m.s.runUntil([&] { return m.s.scene().name() == scene; }, 3); };
+    m.s.tapObject("BtnStart");
+    ASSERT_TRUE(on("GameLeague_1"));
+    finishTournamentMatch(m, 1, 0);
+    std::optional<std::string> onward = mainPathOf(m.s.scene());
+    ASSERT_TRUE(onward);
+    m.s.tapObject(*onward);
+    ASSERT_TRUE(on("TournamentLeague_1"));
+    m.s.frames(1);
+    const int coins = m.s.prefs().getInt("PlayerMoney");
+
+    m.s.tapObject("BtnStart");
+    ASSERT_TRUE(on("Cups_Table"));
+    m.s.frames(1);
+    EXPECT_EQ(m.s.text("LeagueCupText_1"), "<b>3</b>");
+    EXPECT_EQ(m.s.prefs().getInt("PlayerMoney"), coins + 5000);
+    EXPECT_EQ(m.s.text("CoinCounterValue"), "<b>" + std::to_string(coins + 5000) + "</b>");
+    m.s.seconds(1.05);
+    m.s.tapObject("GoBack");
+    ASSERT_TRUE(on("Menu"));
+    m.s.frames(1);
+    EXPECT_EQ(m.s.text("CupCounterValue"), "<b>3</b>");
+    EXPECT_EQ(m.s.text("CoinCounterValue"), "<b>" + std::to_string(coins + 5000) + "</b>");
 }
 
 // A drawn shoot-out is left by the continue button like a drawn match: a match not won.

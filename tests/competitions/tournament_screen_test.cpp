@@ -26,10 +26,13 @@ const char* const kCaptions[] = {"BtnStartText", "BtnStartContinuText", "BtnStar
                                  "BtnStarOhNoText"};
 
 struct BracketScreen {
-    explicit BracketScreen(std::vector<std::pair<std::string, int>> prefs = {}, int league = 1) : league(league) {
+    // The scenes left out, so the screen is still there when it has asked for one of them.
+    explicit BracketScreen(std::vector<std::pair<std::string, int>> prefs = {}, int league = 1,
+                           std::vector<std::string> without = {"Menu"})
+        : league(league) {
         ScenarioOptions options;
         options.intPrefs = std::move(prefs);
-        options.withoutScenes = {"Menu"};  // so the screen is still there when it has asked for it
+        options.withoutScenes = std::move(without);
         s = std::make_unique<Scenario>(options);
         s->start(scene());
         s->frames(1);
@@ -156,7 +159,7 @@ TEST(TournamentScreen, AReloadKeepsEveryResultAndWinner) {
 }
 
 TEST(TournamentScreen, FourWinsPayTheCupAndTheNextVisitDrawsAfresh) {
-    BracketScreen screen({{"PlayerFlag", 12}, {"PlayerMoney", 900}, {"LeagueCupText_1", 1}});
+    BracketScreen screen({{"PlayerFlag", 12}, {"PlayerMoney", 900}, {"LeagueCupText_1", 1}}, 1, {"Menu", "Cups_Table"});
     for (int round = 0; round < 4; ++round) screen.finishMatch(1);
     for (const char* level : {"LevelBTeam0", "LevelCTeam0", "LevelDTeam0", "LevelETeam0"})
         EXPECT_EQ(screen.picture(level), screen.teamName(12)) << level;
@@ -176,6 +179,35 @@ TEST(TournamentScreen, FourWinsPayTheCupAndTheNextVisitDrawsAfresh) {
     EXPECT_EQ(screen.visibleCaption(), "BtnStartText");
     EXPECT_FALSE(screen.shown("LevelBTeam0"));
     EXPECT_FALSE(screen.s->prefs().has("WinnersLevelA_League_10"));
+}
+
+// A finished run asks for the cups table or the menu once. Should that scene never come, neither
+// the start button nor the developer keys find anything more to play, and the store stays as
+// the end of the run left it.
+TEST(TournamentScreen, NoButtonOfAFinishedRunStartsAMatch) {
+    struct Case {
+        std::vector<int> results;
+        const char* leftFor;
+    };
+    const Case cases[] = {{{1, 1, 1, 1}, "Cups_Table"}, {{1, 0}, "Menu"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leftFor);
+        BracketScreen screen({{"PlayerFlag", 12}}, 1, {"Menu", "Cups_Table"});
+        screen.s->game().settings().set("dev", "1");
+        for (int result : c.results) screen.finishMatch(result);
+        screen.tap("BtnStart");
+        ASSERT_EQ(screen.s->record().lastSceneAsked(), c.leftFor);
+        const auto stored = screen.s->prefs().values();
+
+        screen.s->seconds(1);
+        screen.tap("BtnStart");
+        screen.s->key(*KeyCode::fromName("W"));
+        screen.s->seconds(1);
+        const std::vector<std::string> asked = screen.s->record().scenesAsked();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "GameLeague_1"), 0);
+        EXPECT_EQ(screen.s->prefs().values(), stored);
+        EXPECT_FALSE(screen.anyBracketKeyLeft());
+    }
 }
 
 TEST(TournamentScreen, ALostFinalCrownsTheOtherFinalistAndPaysNothing) {

@@ -52,6 +52,14 @@ void TextTranslator::setText(const std::string& text) {
     shown.size = fittedLineHeight(game().textMetrics(), text, lineHeight_, box_, bold_) * worldPerUnit_;
 }
 
+void showLabelText(GameObject* label, const std::string& text) {
+    if (!label) return;
+    if (auto* translator = label->getBehaviour<TextTranslator>())
+        translator->setText(text);
+    else if (label->text())
+        label->text()->text = text;
+}
+
 void translateText(GameObject& label, const std::string& key, Vec2 box, bool bold) {
     label.addBehaviour<TextTranslator>(key, box, label.text()->size, bold, 1.0f);
 }

@@ -68,6 +68,9 @@ private:
     float worldPerUnit_;
 };
 
+// Shows `text` on a label, fitted when the label fits its text; a missing label shows nothing.
+void showLabelText(GameObject* label, const std::string& text);
+
 // Gives a scene object's text a key of the language table, fitted into `box` world units.
 void translateText(GameObject& label, const std::string& key, Vec2 box, bool bold = false);
 
