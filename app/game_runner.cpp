@@ -125,9 +125,14 @@ std::unique_ptr<InputSource> makeScriptedInput(const Options& options, std::uint
     }
     return std::make_unique<ScriptedInput>(std::move(script.events));
 }
-void printSceneNames() {
+SceneCatalog gameScenes() {
     SceneCatalog catalog;
     registerGameScenes(catalog);
+    return catalog;
+}
+
+void printSceneNames() {
+    const SceneCatalog catalog = gameScenes();
     for (int i = 0; i < int(catalog.size()); ++i) std::printf("%s\n", catalog.nameAt(i)->c_str());
 }
 }  // namespace
@@ -142,6 +147,12 @@ int runGame(const Options& options) {
     bool scriptOk = true;
     auto scripted = makeScriptedInput(options, seed, *log, scriptOk);
     if (!scriptOk) return 2;
+    // Every argument is checked before the data folder is touched, so a mistyped scene stores
+    // none of the --pref values given with it.
+    if (options.scene && !gameScenes().find(*options.scene)) {
+        log->error("Scene \"{}\" does not exist; --list-scenes names every scene", *options.scene);
+        return 2;
+    }
 
     std::string error;
     auto dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();

@@ -121,6 +121,14 @@ TEST_F(CliTest, UsageErrorsExitWithTheDocumentedCode) {
     EXPECT_NE(help.output.find("2 a usage error"), std::string::npos) << help.output;
 }
 
+// The scene is checked before the data folder is touched: nothing of the run is stored.
+TEST_F(CliTest, AnUnknownSceneStoresNoneOfThePrefsGivenWithIt) {
+    RunResult run = runGame("--headless --frames 1 --scene NoSuchScene --pref Probe=5 " + data());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("Scene \"NoSuchScene\" does not exist"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(dir / "data"));
+}
+
 // A second copy on a data folder in use says so and stops; with a folder of its own it plays.
 TEST_F(CliTest, ASecondCopyOnTheSameDataFolderIsRefused) {
     auto log = std::make_shared<spdlog::logger>("first-copy", std::make_shared<spdlog::sinks::null_sink_st>());
