@@ -57,12 +57,18 @@ void applyPrefOverrides(Prefs& prefs, const std::vector<PrefOverride>& overrides
     prefs.commit();
 }
 
-// Headless runs report their slowest frame at debug level, for the soak and monkey tools.
-void runHeadless(Game& game, const Options& options, spdlog::logger& log) {
+// Headless runs report their slowest frame at debug level, for the soak and monkey tools. A
+// run of the built-in player ends once the player has nothing left to take.
+void runHeadless(Game& game, const Options& options, spdlog::logger& log, const AutoPlayer* autoplayer) {
     using Clock = std::chrono::steady_clock;
     Clock::duration longest{};
     std::int64_t longestFrame = 0;
     while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames)) {
+        if (autoplayer && !autoplayer->finished().empty()) {
+            log.info("Autoplay finished on \"{}\" after {} frames: {}", game.scene() ? game.scene()->name() : "",
+                     game.frameCount(), autoplayer->finished());
+            break;
+        }
         const auto start = Clock::now();
         game.frame(kHeadlessFrame);
         if (Clock::now() - start > longest) {
@@ -147,6 +153,7 @@ int runGame(const Options& options) {
     bool scriptOk = true;
     auto scripted = makeScriptedInput(options, seed, *log, scriptOk);
     if (!scriptOk) return 2;
+    const auto* autoplayer = dynamic_cast<const AutoPlayer*>(scripted.get());
     // Every argument is checked before the data folder is touched, so a mistyped scene stores
     // none of the --pref values given with it.
     if (options.scene && !gameScenes().find(*options.scene)) {
@@ -215,7 +222,7 @@ int runGame(const Options& options) {
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
     if (!game.start(first)) return 2;
     if (options.headless)
-        runHeadless(game, options, *log);
+        runHeadless(game, options, *log, autoplayer);
     else
         runWindowed(game, options);
 

@@ -28,6 +28,8 @@ const Vec3 kGoalCentres[2] = {{16.8f, -1, -0.5f}, {-16.8f, -1, -0.5f}};  // atta
 // A penalty is aimed at one side of the goal, away from the keeper waiting in its middle.
 constexpr float kPenaltyAimNearest = 1.4f;
 constexpr float kPenaltyAimFarthest = 2.4f;
+// A finished match's buttons show within a second or two; this long with none, the run is over.
+constexpr int kFramesOfNothingAtTheEnd = 300;
 
 std::string sideToPlay(const MatchState& s) {
     if (s.gameIsFinished || s.goalHappened || s.shootHappened || !s.canShoot) return "";
@@ -121,8 +123,20 @@ void AutoPlayer::settle() {
     if (phase_ == Phase::Settling && --countdown_ <= 0) phase_ = Phase::Waiting;
 }
 
+void AutoPlayer::followRun(const Scene& scene, bool screenHasPath) {
+    const std::string& name = scene.name();
+    if (name.starts_with(scene_name::kTournamentFamily)) sawBracket_ = true;
+    if (sawBracket_ && name == scene_name::kMenu) finished_ = "the tournament run ended at the menu";
+    const bool nothingAfterTheEnd = !screenHasPath && scene.game().state<MatchState>().gameIsFinished;
+    framesWithNothingAfterTheEnd_ = nothingAfterTheEnd ? framesWithNothingAfterTheEnd_ + 1 : 0;
+    if (framesWithNothingAfterTheEnd_ >= kFramesOfNothingAtTheEnd)
+        finished_ = "the match is over and its screen offers nothing more";
+}
+
 void AutoPlayer::poll(InputState& state, double, const Scene& scene) {
-    if (driveScreen(state, scene)) return;
+    const bool onScreen = driveScreen(state, scene);
+    if (finished_.empty()) followRun(scene, onScreen);
+    if (onScreen) return;
     const MatchState& match = scene.game().state<MatchState>();
     std::string side = sideToPlay(match);
     // A kick being aimed comes first; the keeper is taken up once it is released, or while the

@@ -16,6 +16,10 @@ class AutoPlayer : public InputSource {
 public:
     explicit AutoPlayer(std::uint64_t seed);
     void poll(InputState& state, double runSeconds, const Scene& scene) override;
+    // Why the run has nothing left for the player, once it has not: a finished match whose
+    // screen offers nothing more to tap (a friendly's result), or the menu at the end of a
+    // tournament run. Empty while there is something to take.
+    const std::string& finished() const { return finished_; }
 
 private:
     enum class Phase { Waiting, Thinking, Pulling, Settling };
@@ -37,6 +41,7 @@ private:
     void settle();
     bool planShot(const Scene& scene, const std::string& side);
     Vec2 screenPoint(const Scene& scene, Vec3 world) const;
+    void followRun(const Scene& scene, bool screenHasPath);
 
     Random random_;
     Phase phase_ = Phase::Waiting;
@@ -45,6 +50,9 @@ private:
     Plan plan_;
     ScreenTap tap_;
     AutoKeeper keeper_;
+    bool sawBracket_ = false;
+    int framesWithNothingAfterTheEnd_ = 0;
+    std::string finished_;
 };
 
 }  // namespace tarvenia

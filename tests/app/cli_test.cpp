@@ -245,6 +245,28 @@ TEST_F(CliTest, AnAutoplayedMatchEndsWithOneResultAndPaysAWin) {
     EXPECT_EQ(dump["prefs"].value("PlayerMoney", 0), wins == 1 ? 100 : 0);
 }
 
+// With no --frames, a run of the built-in player ends by itself once nothing is left to take: a
+// friendly from the first scene on its result panel, a tournament run back at the menu. The
+// time limit only keeps a run that never ends from holding the tests up.
+TEST_F(CliTest, AHeadlessAutoplayRunEndsByItselfWithOneSummaryLine) {
+    struct Case {
+        const char* start;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"", "Autoplay finished on \"GameLeague_1\" after "},
+        {"--scene TournamentLeague_1", "Autoplay finished on \"Menu\" after "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ends);
+        fs::remove_all(dir / "data");
+        RunResult run = runGame(std::string("--headless --autoplay --seed 4 ") + c.start + " " + data(), "timeout 120");
+        EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
+        EXPECT_EQ(occurrences(run.output, "Autoplay finished"), 1);
+        EXPECT_EQ(occurrences(run.output, c.ends), 1);
+    }
+}
+
 }  // namespace
 
 namespace {
