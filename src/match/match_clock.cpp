@@ -9,6 +9,7 @@
 #include "match/pref_keys.h"
 #include "platform/game.h"
 #include "platform/scene.h"
+#include "platform/ui/ui_text.h"
 
 namespace tarvenia {
 
@@ -28,7 +29,7 @@ void showResultPicture(GlobalGameManager& manager, int picture) {
 
 void announce(GlobalGameManager& manager, const MatchVerdict& verdict) {
     showResultPicture(manager, verdict.picture);
-    showText(manager.outcomeText, outcomeHeadline(manager.game(), manager.state(), verdict.outcome));
+    showLabelText(manager.outcomeText, outcomeHeadline(manager.game(), manager.state(), verdict.outcome));
     manager.game().log().info("{}", verdict.logLine);
 }
 
@@ -48,9 +49,9 @@ void showScore(GlobalGameManager& manager, MatchState& match) {
 }
 
 void showNames(GlobalGameManager& manager, const MatchState& match) {
-    showText(manager.playerOneName, match.player1Name);
-    if (match.gameMode == kAgainstComputer) showText(manager.playerTwoName, match.cpuName);
-    if (match.gameMode == kTwoPlayers) showText(manager.playerTwoName, match.player2Name);
+    showLabelText(manager.playerOneName, match.player1Name);
+    if (match.gameMode == kAgainstComputer) showLabelText(manager.playerTwoName, match.cpuName);
+    if (match.gameMode == kTwoPlayers) showLabelText(manager.playerTwoName, match.player2Name);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "match/game_summary_manager.h"
 #include "match/global_game_manager.h"
 #include "match/match_button_names.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/match_scene_parts.h"
 
 namespace tarvenia::match_layout {
@@ -49,6 +50,9 @@ struct SummaryRow {
     const char* captionKey;
 };
 constexpr Vec2 kSummaryCaptionBox{9, 1.2f};  // between the two sides' numbers
+// A side's name reaches from beside its goals to the formation button; the headline spans the panel.
+constexpr Vec2 kSideNameBox{8, 1.2f};
+constexpr Vec2 kOutcomeBox{22, 2};
 constexpr Vec2 kBannerTextBox{14, 3};
 constexpr SummaryRow kSummaryRows[] = {
     {"Goals", "summary_goals"}, {"Pass", "summary_passes"}, {"Shoots", "summary_shots"},
@@ -62,6 +66,7 @@ void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
     m.opponentGoalsText = &addText(scene, "OpponentGoalsText", {3.4f, kHudY + 0.3f, kHudZ}, 1.2f, Text::Align::Center);
     m.playerOneName = &addText(scene, "PlayerOneName", {-5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Right);
     m.playerTwoName = &addText(scene, "PlayerTwoName", {5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Left);
+    for (GameObject* name : {m.playerOneName, m.playerTwoName}) translateText(*name, "", kSideNameBox);
     m.p1TimeBar = &addTimeBar(scene, "P1TimeBar", -1.5f, -1, look.accent);
     m.p2TimeBar = &addTimeBar(scene, "P2TimeBar", 1.5f, 1, look.accent);
     m.p1FormationButton = &addButton(scene, "P1-newFormationButton", {-16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
@@ -82,6 +87,7 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
     addQuad(scene, "GameStatusBackground", {0, kPanelCentreY, 0}, kPanelSize, art::kPanel, Color{}, &panel);
     m.gameStatusPlane = &panel;
     m.outcomeText = &addText(scene, "StatusText", {0, 7.6f, -0.1f}, 1.3f, Text::Align::Center, &panel);
+    translateText(*m.outcomeText, "", kOutcomeBox);
     m.statusTextureObject =
         &addQuad(scene, "StatusTexture", {0, 5.2f, -0.05f}, {3.2f, 3.2f}, art::kResultDraw, Color{}, &panel);
     m.statusModes.assign(art::kResultPictures.begin(), art::kResultPictures.end());

@@ -2,6 +2,7 @@
 
 #include "art/art_names.h"
 #include "art/penalty_art.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/penalty_scene_parts.h"
 
 namespace tarvenia::match_layout {
@@ -16,6 +17,7 @@ constexpr float kLightSize = 1.3f;
 constexpr float kLightStep = 1.6f;
 constexpr float kLightsCentreX = -1.0f;  // left of centre, the side's goals at the right
 constexpr float kTallyX = 4.6f;
+constexpr Vec2 kSideNameBox{9.5f, 1};  // centred over the lights, inside the board
 const Color kWhite = Color::rgb(255, 255, 255);
 const Color kGold = Color::rgb(255, 214, 90);
 const Color kPale = Color::rgb(205, 215, 228);
@@ -61,6 +63,7 @@ PenaltyBoard addPenaltyBoard(Scene& scene) {
                                     kWhite, board);
     parts.secondSideName = &addText(scene, "PenaltySecondSideName", {kLightsCentreX, kRows[1].nameY, kOnBoard},
                                     0.75f, kPale, board);
+    for (GameObject* name : {parts.firstSideName, parts.secondSideName}) translateText(*name, "", kSideNameBox);
     parts.player2Lights = addLights(scene, "PenaltyLightP2-", kRows[1].lightsY, board);
     parts.secondSideTally = &addText(scene, "PenaltySecondSideTally", {kTallyX, kRows[1].lightsY, kOnBoard}, 1.3f,
                                      kWhite, board);

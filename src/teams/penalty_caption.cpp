@@ -29,8 +29,8 @@ void PenaltyCaption::onStart() {
     Game& g = game();
     const MatchState& match = g.state<MatchState>();
     showText(titleText, lookUpText(g, "penalty_title"));
-    showText(firstSideName, match.player1Name);
-    showText(secondSideName, match.gameMode == kTwoPlayers ? match.player2Name : match.cpuName);
+    showLabelText(firstSideName, match.player1Name);
+    showLabelText(secondSideName, match.gameMode == kTwoPlayers ? match.player2Name : match.cpuName);
     yourKick_ = lookUpText(g, "penalty_your_kick");
     keepGoal_ = lookUpText(g, "penalty_keep_goal");
     sideKicks_ = lookUpText(g, "penalty_side_kicks");

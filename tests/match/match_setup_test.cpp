@@ -73,6 +73,24 @@ TEST(MatchSetUp, TwoPlayerModeHidesTheComputerAndNamesTheSecondPlayer) {
     EXPECT_TRUE(match(s).canShoot);
 }
 
+// A stored name of any length stays in its place on the strip: shrunk, then cut with "…"; the
+// name stands right of x = -5.4 and reaches at most 8 field units less its padding to the left.
+TEST(MatchSetUp, AVeryLongStoredNameIsCutToItsPlaceOnTheStrip) {
+    for (std::size_t length : {600u, 20000u}) {
+        SCOPED_TRACE(length);
+        ScenarioOptions o = withInts({{"GameMode", 1}});
+        o.stringPrefs = {{"Player1Name", std::string(length, 'M')}, {"Player2Name", "Rita"}};
+        Scenario s(o);
+        s.start("GameLeague_1");
+        s.frames(1);
+        const Text& name = *s.object("PlayerOneName").text();
+        ASSERT_TRUE(name.text.ends_with("\u2026"));
+        EXPECT_LT(name.text.size(), 100u);
+        EXPECT_LE(s.game().textMetrics().measure(name.text, name.size, false).x, 8 * (1 - 2 * 0.08f) + 1e-4f);
+        EXPECT_EQ(s.object("PlayerTwoName").text()->text, "Rita");
+    }
+}
+
 // An unknown mode would leave both second sides on the field with no way to end the match.
 TEST(MatchSetUp, AnUnknownGameModeIsPlayedAgainstTheComputer) {
     for (int mode : {-1, 2, 2147483647}) {

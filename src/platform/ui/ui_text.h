@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the widgets: the current language's table, looked up by key, and labels that shrink
 // their text until it fits their box.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,15 @@ std::string resolveCaption(Game& game, const UiCaption& caption);
 // each side of its width), never above `lineHeight`.
 float fittedLineHeight(TextMetrics& metrics, std::string_view text, float lineHeight, Vec2 box, bool bold);
 
+// What a label shows of a text in its box: the whole text, shrunk to fit but to no less than
+// a third of its line height; at that height, the lines that fit the box's height, each cut to the
+// box's width, and "…" where the text was cut.
+struct FittedLabel {
+    std::string text;
+    float lineHeight;
+};
+FittedLabel fitLabel(TextMetrics& metrics, const std::string& text, float lineHeight, Vec2 box, bool bold);
+
 struct UiTextStyle {
     float pixelHeight = 28;  // line height before any shrinking
     Color color = Color::rgb(255, 255, 255);
@@ -55,13 +65,14 @@ public:
     // pixel), or world units on a scene's own objects (with 1).
     TextTranslator(std::string key, Vec2 box, float lineHeight, bool bold, float worldPerUnit);
     void onLoad() override;
-    // Shows `text`, shrunk to fit the box when it is too long. Measured only here, when the
-    // text changes, never per frame.
+    // Shows `text`, fitted to the box (see fitLabel). Measured only when the text changes, so
+    // a step may show the same text every frame.
     void setText(const std::string& text);
     const std::string& key() const { return key_; }
 
 private:
     std::string key_;
+    std::optional<std::string> source_;  // the text last given, before fitting
     Vec2 box_;
     float lineHeight_;
     bool bold_;
