@@ -9,8 +9,10 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "menus/pause_menu.h"
+#include "menus/reward_manager.h"
 #include "names/game_names.h"
 #include "platform/game.h"
+#include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_widgets.h"
 #include "scenes/match_scene_parts.h"
 #include "teams/formation_manager.h"
@@ -28,6 +30,7 @@ constexpr Vec2 kHudPauseButtonSize{1.5f, 1.5f};
 // is open shows on top.
 constexpr float kFormationLayer = 300;
 constexpr float kPauseLayer = 400;
+constexpr float kRewardLayer = 500;  // the video dialog takes the pause panel's place
 
 constexpr Vec2 kPausePanelSize{480, 600};
 constexpr float kPanelPadding = 32;
@@ -47,6 +50,8 @@ constexpr float kMiniUnitPixels = 18;
 constexpr float kNamePixels = 30;
 constexpr float kTickPixels = 56;
 constexpr Vec2 kDoneButtonSize{280, 66};
+constexpr Vec2 kRewardDialogSize{640, 340};
+constexpr Vec2 kRewardButtonSize{240, 66};
 
 // League 5 has no configuration screen of its own: its panel leads to league 4's.
 constexpr int kLastLeagueWithScreens = 4;
@@ -220,6 +225,24 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
         pause.playerTwoName = manager.playerTwoName;
     }
     return pause;
+}
+
+RewardManager& addRestartGate(Scene& scene, PauseController& pause, int league) {
+    auto& gate = scene.create("RewardManager").addBehaviour<RewardManager>();
+    UiCanvas canvas(scene, UiCanvas::kDefaultDepth, "RewardCanvas");
+    UiModalDef dialog{"ConfirmWatchDailog", kRewardDialogSize, kRewardLayer, art::kPanel};
+    dialog.title = UiCaption::ofKey("reward_title");
+    dialog.message = UiCaption::ofKey("reward_message");
+    dialog.buttonSize = kRewardButtonSize;
+    dialog.buttons = {{reward_button::kWatch, art::kButtonPrimary, UiCaption::ofKey("reward_watch"), false},
+                      {reward_button::kCancel, art::kButtonSecondary, UiCaption::ofKey("reward_cancel"), false}};
+    gate.ConfirmWatchDailog = &addModal(canvas, dialog);
+    gate.pausePlane = pause.pausePlane;
+    gate.pauseMenu = &pause;
+    gate.ActiveLeagueNumber = league;
+    pause.restartGated = true;
+    if (pause.isLeagueVariant()) pause.RewardAdPlane = gate.ConfirmWatchDailog;
+    return gate;
 }
 
 }  // namespace tarvenia

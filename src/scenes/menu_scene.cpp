@@ -1,8 +1,10 @@
 #include "scenes/menu_scene.h"
 
 #include <string>
+#include <string_view>
 
 #include "art/art_names.h"
+#include "menus/free_coin_controller.h"
 #include "menus/main_menu.h"
 #include "menus/menu_rows.h"
 #include "names/game_names.h"
@@ -190,6 +192,9 @@ void addModeCards(const UiCanvas& canvas, MenuController& menu) {
     menu.leagueTeams1 = menu.leagues[0].friendly;
 }
 
+// The prize writes the button's caption (no key of its own) and shows or hides the button.
+void addFreeCoinPrize(GameObject& button) { button.addBehaviour<FreeCoinController>(); }
+
 void addBottomRow(const UiCanvas& canvas) {
     struct RowButton {
         const char* name;
@@ -198,15 +203,18 @@ void addBottomRow(const UiCanvas& canvas) {
     };
     const RowButton buttons[] = {
         {kShop, StandardButton::Primary, "menu_shop"},         {kCups, StandardButton::Primary, "menu_cups"},
-        {kFreeCoins, StandardButton::Primary, "menu_free_coins"}, {kRateUs, StandardButton::Secondary, "menu_rate_us"},
+        {kFreeCoins, StandardButton::Primary, ""}, {kRateUs, StandardButton::Secondary, "menu_rate_us"},
         {kMoreApps, StandardButton::Secondary, "menu_more_games"}, {kPrivacyPolicy, StandardButton::Secondary, "menu_privacy"},
         {kQuit, StandardButton::Danger, "menu_quit"},
     };
     const float count = float(std::size(buttons));
     const float rowWidth = count * kRowButtonSize.x + (count - 1) * kRowGap;
     UiRect first{{kCentreX - rowWidth / 2 + kRowButtonSize.x / 2, kRowY}, kRowButtonSize};
-    for (int i = 0; i < int(std::size(buttons)); ++i)
-        addStandardButton(canvas, buttons[i].kind, buttons[i].name, inRow(first, i, kRowGap), buttons[i].captionKey);
+    for (int i = 0; i < int(std::size(buttons)); ++i) {
+        GameObject& button =
+            addStandardButton(canvas, buttons[i].kind, buttons[i].name, inRow(first, i, kRowGap), buttons[i].captionKey);
+        if (std::string_view(buttons[i].name) == kFreeCoins) addFreeCoinPrize(button);
+    }
 }
 
 void addModePanels(const UiCanvas& canvas, MenuController& menu) {
