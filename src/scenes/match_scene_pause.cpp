@@ -69,11 +69,15 @@ void addShade(const UiCanvas& canvas, const std::string& name, float layer, Game
     makeTappable(canvas.quad(name, fullScreen(), layer, "", kShade, &panel));
 }
 
-// The panel picture over a solid backing that stays clear of its rounded corners: nothing of
+// A solid backing under a panel picture that stays clear of its rounded corners: nothing of
 // the match shows through the panel.
-void addOpaquePanel(const UiCanvas& canvas, const std::string& name, const UiRect& box, float layer, GameObject& panel) {
+void addPanelBacking(const UiCanvas& canvas, const std::string& name, const UiRect& box, float layer, GameObject& panel) {
     UiRect backing{box.centre, {box.size.x * kBackingShare, box.size.y * kBackingShare}};
     canvas.quad(name + "Backing", backing, layer, "", kPanelBacking, &panel);
+}
+
+void addOpaquePanel(const UiCanvas& canvas, const std::string& name, const UiRect& box, float layer, GameObject& panel) {
+    addPanelBacking(canvas, name, box, layer, panel);
     canvas.quad(name + "Background", box, layer + 0.5f, art::kPanel, {}, &panel);
 }
 
@@ -237,6 +241,9 @@ RewardManager& addRestartGate(Scene& scene, PauseController& pause, int league) 
     dialog.buttons = {{reward_button::kWatch, art::kButtonPrimary, UiCaption::ofKey("reward_watch"), false},
                       {reward_button::kCancel, art::kButtonSecondary, UiCaption::ofKey("reward_cancel"), false}};
     gate.ConfirmWatchDailog = &addModal(canvas, dialog);
+    // Between the dialog's shade and its panel.
+    addPanelBacking(canvas, dialog.name, anchored(Anchor::Centre, kRewardDialogSize), kRewardLayer + 0.5f,
+                    *gate.ConfirmWatchDailog);
     gate.pausePlane = pause.pausePlane;
     gate.pauseMenu = &pause;
     gate.ActiveLeagueNumber = league;
