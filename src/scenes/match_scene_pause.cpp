@@ -231,6 +231,8 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
     return pause;
 }
 
+// Made after the pause controller, so that in a frame the gate's step follows the pause
+// controller's answer to the keys.
 RewardManager& addRestartGate(Scene& scene, PauseController& pause, int league) {
     auto& gate = scene.create("RewardManager").addBehaviour<RewardManager>();
     UiCanvas canvas(scene, UiCanvas::kDefaultDepth, "RewardCanvas");
