@@ -48,7 +48,8 @@ inline constexpr std::int32_t leagueTournament = 2;
 // "khsertlmatch_" + N: 1 when the player left a lost tournament match.
 std::string khsertlmatch(int league);
 
-// "lastPlayTime": when the last free-coin prize was offered; its existence is tested.
+// "lastPlayTime": when the last free-coin prize was offered, in seconds from 1970-01-01 08:00 UTC
+// (a 64-bit integer; 32-bit until 2038); its existence is tested.
 inline constexpr const char* lastPlayTime = "lastPlayTime";
 // "LeagueCupText_" + N: cups won in league N.
 std::string leagueCupText(int league);

@@ -42,7 +42,7 @@ void PauseController::onLoad() {
 void PauseController::update() {
     PauseKeys keys = readPauseKeys(game().input(), game().settings().developerMode());
     if (keys.toggle) togglePause();
-    if (keys.reload) reloadMatch();
+    if (keys.reload && !restartGated) reloadMatch();
 }
 
 void PauseController::PauseGame() {

@@ -76,6 +76,8 @@ public:
     // The league whose configuration and menu buttons the pause panel carries; PauseManager's
     // table knows every league's, a scene lays out one league's pair.
     int panelLeague = kAllLeagues;
+    // A restart gate beside it answers the pause panel's "RestartBtn" and the R key instead.
+    bool restartGated = false;
 
     int league() const { return league_; }
     bool isLeagueVariant() const { return league_ != kAllLeagues; }

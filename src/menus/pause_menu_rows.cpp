@@ -79,6 +79,15 @@ void restart(PauseController& p, int) {
     p.reloadMatch();
 }
 
+// The pause panel's restart, where the scene has no restart gate to answer it.
+void panelRestart(PauseController& p, int) {
+    if (p.restartGated) return;
+    if (p.isLeagueVariant())
+        leagueRestart(p, 0);
+    else
+        restart(p, 0);
+}
+
 void restartFromSummary(PauseController& p, int) {
     if (outsideTournaments(p)) requestInterstitial(p);
     restart(p, 0);
@@ -122,7 +131,7 @@ constexpr NamedStep kSteps[] = {
     {"toMenu", toMenu},
     {"pauseButton", pauseButton},
     {"resume", resume},
-    {"restart", restart},
+    {"panelRestart", panelRestart},
     {"restartFromSummary", restartFromSummary},
     {"showFormationPanel", showFormationPanel},
     {"hideFormationPanel", hideFormationPanel},
@@ -145,7 +154,7 @@ std::vector<ButtonRow> leagueRows(int league) {
         press(pause_button::configButton(league, true), "leagueConfig"),
         press(pause_button::menuButton(league), "toMenu"),
     };
-    if (league == kLeagueWithPanelRestart) rows.push_back(press(pause_button::kRestart, "leagueRestart"));
+    if (league == kLeagueWithPanelRestart) rows.push_back(press(pause_button::kRestart, "panelRestart"));
     return rows;
 }
 
@@ -154,7 +163,7 @@ std::vector<ButtonRow> allLeagueRows(int panelLeague) {
     std::vector<ButtonRow> rows = {
         press(pause_button::kPause, "pauseButton"),
         press(pause_button::kResume, "resume"),
-        press(pause_button::kRestart, "restart"),
+        press(pause_button::kRestart, "panelRestart"),
         press(pause_button::kRestartSummary, "restartFromSummary"),
         press(pause_button::kFirstSideFormation, "showFormationPanel", kFirstSide),
         press(pause_button::kSecondSideFormation, "showFormationPanel", kSecondSide),

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvenia {
 
@@ -27,6 +28,10 @@ std::vector<PrefChange> lastChangePerKey(std::vector<PrefChange> changes) {
     std::reverse(kept.begin(), kept.end());
     return kept;
 }
+
+bool fits32Bits(std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
 }  // namespace
 
 Prefs::Prefs() = default;
@@ -39,10 +44,27 @@ std::int32_t Prefs::getInt(const std::string& key, std::int32_t fallback) const 
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
-    if (log_ && mistypedWarned_.insert(key).second)
-        log_->warn("preference \"{}\" holds the string \"{}\" where a whole number is expected; using {}", key,
-                   excerpt(std::get<std::string>(it->second)), fallback);
+    warnMistyped(key, it->second, fallback);
     return fallback;
+}
+
+std::int64_t Prefs::getInt64(const std::string& key, std::int64_t fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    if (auto* v = std::get_if<std::int64_t>(&it->second)) return *v;
+    warnMistyped(key, it->second, fallback);
+    return fallback;
+}
+
+void Prefs::warnMistyped(const std::string& key, const PrefValue& found, std::int64_t fallback) const {
+    if (!log_ || !mistypedWarned_.insert(key).second) return;
+    if (auto* text = std::get_if<std::string>(&found))
+        log_->warn("preference \"{}\" holds the string \"{}\" where a whole number is expected; using {}", key,
+                   excerpt(*text), fallback);
+    else
+        log_->warn("preference \"{}\" holds {}, which does not fit 32 bits; using {}", key,
+                   std::get<std::int64_t>(found), fallback);
 }
 
 std::string Prefs::getString(const std::string& key, const std::string& fallback) const {
@@ -57,6 +79,13 @@ bool Prefs::has(const std::string& key) const { return values_.count(key) != 0; 
 // The value goes straight into the map and the change keeps a copy: building a fresh variant and
 // moving it into an optional makes g++ 12 see a string read before it is set.
 void Prefs::setInt(const std::string& key, std::int32_t value) { record(key, values_[key] = value); }
+
+void Prefs::setInt64(const std::string& key, std::int64_t value) {
+    if (fits32Bits(value))
+        setInt(key, static_cast<std::int32_t>(value));
+    else
+        record(key, values_[key] = value);
+}
 
 void Prefs::setString(const std::string& key, const std::string& value) { record(key, values_[key] = value); }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The preference store: 32-bit integers and strings by key. Writes are visible at once
+// The preference store: integers and strings by key. Writes are visible at once
 // and reach the backend together, once per frame, so a frame's writes land whole or not at all.
 // A frame never waits on the backend: a busy or failing store keeps the writes in memory and is
 // tried again on later frames, less and less often.
@@ -18,7 +18,9 @@ class logger;
 
 namespace tarvenia {
 
-using PrefValue = std::variant<std::int32_t, std::string>;
+// Integers are 32-bit; a 64-bit value is kept only where it does not fit 32 bits, so a value
+// that fits is stored and read exactly as a 32-bit one.
+using PrefValue = std::variant<std::int32_t, std::string, std::int64_t>;
 
 struct PrefChange {
     std::string key;
@@ -53,11 +55,15 @@ public:
     // A store with no backend keeps values for this process only.
     Prefs();
 
-    // A string found where an integer is expected gives the fallback, with one warning per key.
+    // A string (or a number beyond 32 bits) found where an integer is expected gives the
+    // fallback, with one warning per key.
     std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const;
+    // Any stored integer, 32-bit or not.
+    std::int64_t getInt64(const std::string& key, std::int64_t fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     bool has(const std::string& key) const;
     void setInt(const std::string& key, std::int32_t value);
+    void setInt64(const std::string& key, std::int64_t value);
     void setString(const std::string& key, const std::string& value);
     void remove(const std::string& key);
 
@@ -72,6 +78,8 @@ public:
 
 private:
     void record(const std::string& key, const PrefValue& stored);
+    // Once per key: the stored value is not an integer of the asked-for width.
+    void warnMistyped(const std::string& key, const PrefValue& found, std::int64_t fallback) const;
     void send(CommitWait wait);
     void keepForRetry(const std::string& why);
     void noteRefused(const std::vector<std::string>& keys, const std::string& why);

@@ -22,6 +22,19 @@ public:
     virtual void setConsent(bool personalised) = 0;
     // Called once per frame with the unscaled frame time; stand-ins that show something use it.
     virtual void advance(double seconds) { (void)seconds; }
+
+    // The reward event: the player has earned a rewarded video's reward. One listener at a
+    // time; an empty function removes it. A layer with nothing to reward never calls it.
+    void setRewardListener(std::function<void()> listener) { rewardListener_ = std::move(listener); }
+
+protected:
+    // A copy is called, so the listener may remove itself.
+    void rewardEarned() const {
+        if (auto listener = rewardListener_) listener();
+    }
+
+private:
+    std::function<void()> rewardListener_;
 };
 
 // An error text, or nothing when the call went well.

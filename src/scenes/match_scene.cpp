@@ -73,7 +73,7 @@ void buildMatchScene(Scene& scene, int league) {
     addHud(scene, manager, look);
     addResultPanel(scene, manager);
     addGoalBanner(scene, manager);
-    addPauseMenus(scene, manager, league, matchPauseVariant(league));
+    addRestartGate(scene, addPauseMenus(scene, manager, league, matchPauseVariant(league)), league);
     addSideControllers(scene);
 }
 

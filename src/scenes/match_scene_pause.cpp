@@ -9,8 +9,10 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "menus/pause_menu.h"
+#include "menus/reward_manager.h"
 #include "names/game_names.h"
 #include "platform/game.h"
+#include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_widgets.h"
 #include "scenes/match_scene_parts.h"
 #include "teams/formation_manager.h"
@@ -28,6 +30,7 @@ constexpr Vec2 kHudPauseButtonSize{1.5f, 1.5f};
 // is open shows on top.
 constexpr float kFormationLayer = 300;
 constexpr float kPauseLayer = 400;
+constexpr float kRewardLayer = 500;  // the video dialog takes the pause panel's place
 
 constexpr Vec2 kPausePanelSize{480, 600};
 constexpr float kPanelPadding = 32;
@@ -47,6 +50,8 @@ constexpr float kMiniUnitPixels = 18;
 constexpr float kNamePixels = 30;
 constexpr float kTickPixels = 56;
 constexpr Vec2 kDoneButtonSize{280, 66};
+constexpr Vec2 kRewardDialogSize{640, 340};
+constexpr Vec2 kRewardButtonSize{240, 66};
 
 // League 5 has no configuration screen of its own: its panel leads to league 4's.
 constexpr int kLastLeagueWithScreens = 4;
@@ -64,11 +69,15 @@ void addShade(const UiCanvas& canvas, const std::string& name, float layer, Game
     makeTappable(canvas.quad(name, fullScreen(), layer, "", kShade, &panel));
 }
 
-// The panel picture over a solid backing that stays clear of its rounded corners: nothing of
+// A solid backing under a panel picture that stays clear of its rounded corners: nothing of
 // the match shows through the panel.
-void addOpaquePanel(const UiCanvas& canvas, const std::string& name, const UiRect& box, float layer, GameObject& panel) {
+void addPanelBacking(const UiCanvas& canvas, const std::string& name, const UiRect& box, float layer, GameObject& panel) {
     UiRect backing{box.centre, {box.size.x * kBackingShare, box.size.y * kBackingShare}};
     canvas.quad(name + "Backing", backing, layer, "", kPanelBacking, &panel);
+}
+
+void addOpaquePanel(const UiCanvas& canvas, const std::string& name, const UiRect& box, float layer, GameObject& panel) {
+    addPanelBacking(canvas, name, box, layer, panel);
     canvas.quad(name + "Background", box, layer + 0.5f, art::kPanel, {}, &panel);
 }
 
@@ -220,6 +229,29 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
         pause.playerTwoName = manager.playerTwoName;
     }
     return pause;
+}
+
+// Made after the pause controller, so that in a frame the gate's step follows the pause
+// controller's answer to the keys.
+RewardManager& addRestartGate(Scene& scene, PauseController& pause, int league) {
+    auto& gate = scene.create("RewardManager").addBehaviour<RewardManager>();
+    UiCanvas canvas(scene, UiCanvas::kDefaultDepth, "RewardCanvas");
+    UiModalDef dialog{"ConfirmWatchDailog", kRewardDialogSize, kRewardLayer, art::kPanel};
+    dialog.title = UiCaption::ofKey("reward_title");
+    dialog.message = UiCaption::ofKey("reward_message");
+    dialog.buttonSize = kRewardButtonSize;
+    dialog.buttons = {{reward_button::kWatch, art::kButtonPrimary, UiCaption::ofKey("reward_watch"), false},
+                      {reward_button::kCancel, art::kButtonSecondary, UiCaption::ofKey("reward_cancel"), false}};
+    gate.ConfirmWatchDailog = &addModal(canvas, dialog);
+    // Between the dialog's shade and its panel.
+    addPanelBacking(canvas, dialog.name, anchored(Anchor::Centre, kRewardDialogSize), kRewardLayer + 0.5f,
+                    *gate.ConfirmWatchDailog);
+    gate.pausePlane = pause.pausePlane;
+    gate.pauseMenu = &pause;
+    gate.ActiveLeagueNumber = league;
+    pause.restartGated = true;
+    if (pause.isLeagueVariant()) pause.RewardAdPlane = gate.ConfirmWatchDailog;
+    return gate;
 }
 
 }  // namespace tarvenia

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/art_names.h"
+#include "menus/free_coin_controller.h"
 #include "menus/main_menu.h"
 #include "menus/menu_rows.h"
 #include "names/game_names.h"
@@ -38,7 +39,8 @@ constexpr float kHubButtonY = 524;
 constexpr Vec2 kHubButtonSize{280, 36};
 
 constexpr float kRowY = 586;
-constexpr Vec2 kRowButtonSize{160, 56};
+constexpr Vec2 kRowButtonSize{150, 56};
+constexpr float kFreeCoinsButtonWidth = 260;  // its caption says what the prize is
 constexpr float kRowGap = 14;
 constexpr float kRowPixels = 24;
 
@@ -120,15 +122,19 @@ void addModeCards(const UiCanvas& canvas, MenuController& menu) {
     menu.leagueTeams1 = menu.leagues[0].friendly;
 }
 
+// The prize writes the button's caption (no key of its own) and shows or hides the button.
+void addFreeCoinPrize(GameObject& button) { button.addBehaviour<FreeCoinController>(); }
+
 void addBottomRow(const UiCanvas& canvas) {
     addButtonRow(canvas, {kCentreX, kRowY}, kRowButtonSize, kRowGap,
                  {{kShop, StandardButton::Primary, "menu_shop"},
                   {kCups, StandardButton::Primary, "menu_cups"},
-                  {kFreeCoins, StandardButton::Primary, "menu_free_coins"},
+                  {kFreeCoins, StandardButton::Primary, "", kFreeCoinsButtonWidth},
                   {kRateUs, StandardButton::Secondary, "menu_rate_us"},
                   {kMoreApps, StandardButton::Secondary, "menu_more_games"},
                   {kPrivacyPolicy, StandardButton::Secondary, "menu_privacy"},
                   {kQuit, StandardButton::Danger, "menu_quit"}});
+    addFreeCoinPrize(*canvas.scene().findAny(kFreeCoins));
 }
 
 void addModePanels(const UiCanvas& canvas, MenuController& menu) {

@@ -81,11 +81,16 @@ GameObject& addBackButton(const UiCanvas& canvas, const std::string& name) {
 
 void addButtonRow(const UiCanvas& canvas, Vec2 centre, Vec2 buttonSize, float gap,
                   const std::vector<RowButton>& buttons) {
-    const float count = float(buttons.size());
-    const float rowWidth = count * buttonSize.x + (count - 1) * gap;
-    const UiRect first{{centre.x - rowWidth / 2 + buttonSize.x / 2, centre.y}, buttonSize};
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        addStandardButton(canvas, buttons[i].kind, buttons[i].name, inRow(first, int(i), gap), buttons[i].captionKey);
+    if (buttons.empty()) return;
+    auto widthOf = [&](const RowButton& b) { return b.width > 0 ? b.width : buttonSize.x; };
+    float rowWidth = gap * float(buttons.size() - 1);
+    for (const RowButton& b : buttons) rowWidth += widthOf(b);
+    float left = centre.x - rowWidth / 2;
+    for (const RowButton& b : buttons) {
+        const float width = widthOf(b);
+        addStandardButton(canvas, b.kind, b.name, {{left + width / 2, centre.y}, {width, buttonSize.y}}, b.captionKey);
+        left += width + gap;
+    }
 }
 
 TitleBar addTitleBar(const UiCanvas& canvas, const std::string& titleKey, int coins, int cups) {

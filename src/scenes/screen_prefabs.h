@@ -40,8 +40,9 @@ struct RowButton {
     std::string name;
     StandardButton kind;
     std::string captionKey;
+    float width = 0;  // 0: the row's button width
 };
-// Buttons of one size side by side, the row centred on `centre`.
+// Buttons side by side, `gap` apart, the row centred on `centre`.
 void addButtonRow(const UiCanvas& canvas, Vec2 centre, Vec2 buttonSize, float gap, const std::vector<RowButton>& buttons);
 
 // A round arrow in the top-left corner.

@@ -250,19 +250,20 @@ TEST(PauseRestart, TheSummaryRestartAsksForAnInterstitialOnlyOutsideTournaments)
     }
 }
 
-// League 1's variant treats the panel's restart like the summary's; PauseManager restarts
-// without an interstitial.
-TEST(PauseRestart, ThePanelRestartReloadsInLeagueOneAndInPauseManager) {
-    const std::pair<int, int> interstitialsByLeague[] = {{kLeagueVariantScene, 1}, {kAllLeaguesScene, 0}};
-    for (auto [league, interstitials] : interstitialsByLeague) {
+// In every match scene the restart gate answers the panel's restart, also where the pause
+// controller's table lists it (league 1's variant and PauseManager): one interstitial and one
+// reload, into a match with its sound back on.
+TEST(PauseRestart, ThePanelRestartReloadsOnceInEveryLeague) {
+    for (int league : {kLeagueVariantScene, 2, 3, 4, kAllLeaguesScene}) {
         SCOPED_TRACE(league);
         PauseMatch m(league);
         m.s.key(KeyCode{Key::Letter, 'P'});
         m.s.tapObject(pause_button::kRestart);
-        std::vector<std::string> requests{"scene " + scene_name::match(league)};
-        if (interstitials) requests.insert(requests.begin(), "interstitial");
-        EXPECT_EQ(m.s.record().requests(), requests);
+        EXPECT_EQ(m.s.record().requests(),
+                  (std::vector<std::string>{"interstitial", "scene " + scene_name::match(league)}));
         EXPECT_EQ(m.volume(), 1);
+        EXPECT_EQ(m.timeScale(), 1);
+        EXPECT_FALSE(m.pausePanelUp());
     }
 }
 

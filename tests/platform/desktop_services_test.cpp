@@ -171,8 +171,9 @@ TEST_F(DesktopAdsTest, RewardedVideoCompletesAfterItsCountdownOrFailsWhenSkipped
     s.game().setTimeScale(0);
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skipped" : "watched");
-        std::vector<bool> results;
-        ads.showRewardedVideo([&](bool completed) { results.push_back(completed); });
+        std::vector<std::string> results;
+        ads.setRewardListener([&] { results.push_back("reward"); });
+        ads.showRewardedVideo([&](bool completed) { results.push_back(completed ? "watched" : "skipped"); });
         EXPECT_EQ(s.object("AdCountdown").text()->text, "5");
         s.tapScreen(kScreenCentre);
         EXPECT_EQ(gameTaps, 0);
@@ -186,7 +187,9 @@ TEST_F(DesktopAdsTest, RewardedVideoCompletesAfterItsCountdownOrFailsWhenSkipped
             run(0.3);
         }
         run(6);
-        EXPECT_EQ(results, std::vector<bool>{!skip}) << "answered once, when it ended";
+        const std::vector<std::string> watched{"watched", "reward"};
+        EXPECT_EQ(results, skip ? std::vector<std::string>{"skipped"} : watched)
+            << "answered once, when it ended, and rewarded only when watched to the end";
         EXPECT_FALSE(onShow("AdRewardedVideo"));
     }
     EXPECT_TRUE(s.logged("Ads: rewarded video watched to the end"));
@@ -235,11 +238,14 @@ TEST_F(DesktopLayersTest, AdsTurnedOffDrawNothingAndGrantRewards) {
     hidden.attach(s.game());
     s.start("Pitch");
     std::optional<bool> answer;
+    int rewards = 0;
+    hidden.setRewardListener([&] { ++rewards; });
     hidden.showBanner(BannerPosition::Top);
     hidden.showInterstitial();
     hidden.showRewardedVideo([&](bool completed) { answer = completed; });
     hidden.advance(Scenario::kFrame);
     EXPECT_EQ(answer, true);
+    EXPECT_EQ(rewards, 1);
     EXPECT_EQ(s.scene().findAny("AdLayer"), nullptr);
     EXPECT_TRUE(s.logged("Ads: interstitial closed at once: ads are not drawn"));
     EXPECT_TRUE(s.logged("Ads: rewarded video counted as watched: ads are not drawn"));

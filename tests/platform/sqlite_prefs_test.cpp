@@ -218,20 +218,46 @@ TEST_F(SqlitePrefs, DamagedFileIsMovedAsideAndAFreshStoreBegins) {
     }
 }
 
-TEST_F(SqlitePrefs, SkipsStoredValuesOfUnexpectedTypeOrRange) {
+TEST_F(SqlitePrefs, SkipsStoredValuesOfUnexpectedType) {
     auto store = open();
     ASSERT_TRUE(store && save(*store, {{"Good", PrefValue{1}}, {"GoodText", PrefValue{std::string("yes")}}}));
     store.reset();
     editStore(storeFile(),
               "INSERT INTO prefs (key, type, int_value, text_value) VALUES "
-              "('TooBig', 'int', 2147483648, NULL), ('TooSmall', 'int', -2147483649, NULL), "
               "('Fraction', 'int', 1.5, NULL), ('BlobText', 'string', NULL, x'00ff'), "
               "('NoValue', 'int', NULL, NULL), ('OddType', 'float', 1, '1'), (x'6b6579', 'int', 1, NULL)");
 
     EXPECT_EQ(reopenAndLoad(dataDir()),
               (std::map<std::string, PrefValue>{{"Good", 1}, {"GoodText", std::string("yes")}}));
-    for (const char* skipped : {"TooBig", "TooSmall", "Fraction", "BlobText", "NoValue", "OddType", "not text"})
+    for (const char* skipped : {"Fraction", "BlobText", "NoValue", "OddType", "not text"})
         EXPECT_NE(logText().find(skipped), std::string::npos) << skipped;
+}
+
+// A number beyond 32 bits (a timestamp after January 2038) survives a reopen as it was; one
+// within 32 bits is stored as a 32-bit one, so what older runs wrote reads the same either way.
+TEST_F(SqlitePrefs, KeepsNumbersBeyond32BitsAndReads32BitOnesAsBefore) {
+    constexpr std::int64_t kPast2038 = std::int64_t{1} << 31;
+    constexpr std::int64_t kFarBelow = -(std::int64_t{1} << 40);
+    constexpr std::int32_t kBefore2038 = 2147462147;
+    {
+        Prefs prefs(open(), log_.get());
+        prefs.setInt("Old", kBefore2038);
+        prefs.setInt64("Small", kBefore2038);
+        prefs.setInt64("Past2038", kPast2038);
+        prefs.setInt64("FarBelow", kFarBelow);
+        prefs.commit();
+    }
+    const std::map<std::string, PrefValue> expected = {
+        {"Old", kBefore2038}, {"Small", kBefore2038}, {"Past2038", kPast2038}, {"FarBelow", kFarBelow}};
+    EXPECT_EQ(reopenAndLoad(dataDir()), expected);
+
+    Prefs reopened(open(), log_.get());
+    EXPECT_EQ(reopened.getInt64("Old"), kBefore2038);
+    EXPECT_EQ(reopened.getInt64("Past2038"), kPast2038);
+    EXPECT_EQ(reopened.getInt("Small"), kBefore2038);
+    EXPECT_EQ(reopened.getInt("Past2038", -1), -1) << "a 32-bit read does not wrap it";
+    EXPECT_NE(logText().find("\"Past2038\" holds 2147483648, which does not fit 32 bits; using -1"), std::string::npos)
+        << logText();
 }
 
 TEST_F(SqlitePrefs, ARefusedValueFailsAloneAndALockFailsTheWholeBatch) {

@@ -23,13 +23,17 @@ public:
         calls.push_back("showInterstitial");
         if (record) record->interstitial();
     }
+    // As a network does, a video watched to the end raises the reward event after its callback.
     void showRewardedVideo(std::function<void(bool)> done) override {
         calls.push_back("showRewardedVideo");
         if (done) done(rewardedVideoCompletes);
+        if (rewardedVideoCompletes) rewardEarned();
     }
     void setConsent(bool personalised) override {
         calls.push_back(personalised ? "setConsent true" : "setConsent false");
     }
+    // Raises the reward event, as a network does when the player has earned a reward.
+    void earnReward() const { rewardEarned(); }
 };
 
 class RecordingConsent : public Consent {

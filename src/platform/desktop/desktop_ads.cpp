@@ -105,7 +105,7 @@ void DesktopAds::showRewardedVideo(std::function<void(bool)> done) {
     }
     if (!drawing()) {
         log_.info("Ads: rewarded video counted as watched: ads are not drawn");
-        if (done) done(true);
+        answerVideo(done, true);
         return;
     }
     fullScreen_ = FullScreen::RewardedVideo;
@@ -217,7 +217,12 @@ void DesktopAds::finishRewardedVideo(bool completed) {
     auto done = std::move(videoDone_);
     videoDone_ = nullptr;
     endFullScreen();
+    answerVideo(done, completed);
+}
+
+void DesktopAds::answerVideo(const std::function<void(bool)>& done, bool completed) const {
     if (done) done(completed);
+    if (completed) rewardEarned();
 }
 
 void DesktopAds::endFullScreen() {

@@ -7,6 +7,7 @@
 //
 // With ads turned off (`visible` false) nothing is drawn: an interstitial is over at once and
 // a rewarded video counts as watched to the end, so no reward is out of the player's reach.
+// A video watched to the end also raises the reward event, after its own callback.
 // Only one full-screen ad is on show at a time; a rewarded video asked for meanwhile is
 // answered "not completed" at once.
 #include <functional>
@@ -60,6 +61,7 @@ private:
     void advanceFullScreen();
     void closeInterstitial();
     void finishRewardedVideo(bool completed);
+    void answerVideo(const std::function<void(bool)>& done, bool completed) const;
     void endFullScreen();
     std::string unitNote(const char* what, const char* settingName) const;
 

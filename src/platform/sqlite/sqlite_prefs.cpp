@@ -83,11 +83,10 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
 std::optional<PrefValue> readValue(sqlite3_stmt* row, const std::string& key, spdlog::logger& log) {
     const std::string type = sqlite3_column_type(row, 1) == SQLITE_TEXT ? columnText(row, 1) : std::string();
     if (type == kIntType && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        const std::int64_t value = sqlite3_column_int64(row, 2);
         if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
             return PrefValue{static_cast<std::int32_t>(value)};
-        log.warn("skipping preference \"{}\": {} does not fit a 32-bit integer", key, value);
-        return std::nullopt;
+        return PrefValue{value};
     }
     if (type == kStringType && sqlite3_column_type(row, 3) == SQLITE_TEXT) return PrefValue{columnText(row, 3)};
     log.warn("skipping preference \"{}\": unexpected stored type", key);
@@ -274,12 +273,13 @@ int SqlitePrefsBackend::applyChange(const PrefChange& change) {
     }
     sqlite3_stmt* upsert = upsert_.get();
     bindText(upsert, 1, change.key);
-    if (const auto* number = std::get_if<std::int32_t>(&*change.value)) {
-        bindText(upsert, 2, kIntType);
-        sqlite3_bind_int(upsert, 3, *number);
-    } else {
+    if (const auto* text = std::get_if<std::string>(&*change.value)) {
         bindText(upsert, 2, kStringType);
-        bindText(upsert, 4, std::get<std::string>(*change.value));
+        bindText(upsert, 4, *text);
+    } else {
+        const auto* narrow = std::get_if<std::int32_t>(&*change.value);
+        bindText(upsert, 2, kIntType);
+        sqlite3_bind_int64(upsert, 3, narrow ? *narrow : std::get<std::int64_t>(*change.value));
     }
     return step(upsert);
 }
