@@ -51,6 +51,9 @@ Task OpponentAI::shoot() {
     Game& g = game();
     MatchState& match = g.state<MatchState>();
     if (match.isPenaltyKick) co_await waitSeconds(g.random().rangeFloat(kPenaltyExtraWaitMin, kPenaltyExtraWaitMax));
+    // A wait that began before the final whistle ends with no shot: the result panel has
+    // counted the match's shots already.
+    if (match.gameIsFinished) co_return;
     if (myTeam.empty() || !target || !PlayerBasketCenter || !gameController) {
         g.log().warn("The computer cannot shoot: a unit, the ball, the goal centre or the match controller is missing");
         co_return;

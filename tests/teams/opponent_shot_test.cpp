@@ -174,6 +174,23 @@ TEST(ComputerShot, AimStrengthAndStatisticsFollowTheShootersPlaceAndTheSecondSid
     }
 }
 
+// The whistle blows while the computer thinks: no shot follows, so the match's count and the
+// result panel's agree.
+TEST(ComputerShot, AWaitOverTheFinalWhistleEndsWithNoShot) {
+    ComputerTurn t(withPrefs({{"Player2Flag", 0}}));
+    t.place(shooterAmongUnitsInFront({4, -1, -0.5f}));
+    t.handTurnToComputer();
+    t.s.seconds(kShotWait / 2);
+    t.finishAt(0, 0);
+    t.s.seconds(kShotWait + kJustAfter);
+    EXPECT_FALSE(t.shot());
+    EXPECT_EQ(t.state().opponentShoots + t.state().opponentPasses, 0);
+    EXPECT_EQ(t.velocityOf(1).x, 0);
+    t.s.seconds(3);
+    EXPECT_EQ(t.text("SummaryP2Shoots"), "0");
+    EXPECT_EQ(t.state().opponentShoots, 0) << "nor later";
+}
+
 TEST(ComputerShot, PenaltyKickWaitsLongerAndAlwaysHasStrength38) {
     std::set<int> waitFrames;
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
