@@ -23,6 +23,7 @@
 #include "platform/headless/logging_services.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/silent_audio.h"
+#include "platform/log_text.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
@@ -108,7 +109,8 @@ void applySettings(Settings& settings, const Options& options, spdlog::logger& l
     addDefaultSettings(settings);
     applyEnvironmentOverrides(settings);
     for (const auto& [name, value] : options.settings) {
-        if (!settings.known(name)) log.warn("--set {}: no such setting; it is kept but nothing reads it", name);
+        if (!settings.known(name))
+            log.warn("--set {}: no such setting; it is kept but nothing reads it", quotedForLog(name));
         settings.set(name, value);
     }
     if (options.dev) settings.set(setting::kDeveloperMode, "1");
@@ -157,7 +159,7 @@ int runGame(const Options& options) {
     // Every argument is checked before the data folder is touched, so a mistyped scene stores
     // none of the --pref values given with it.
     if (options.scene && !gameScenes().find(*options.scene)) {
-        log->error("Scene \"{}\" does not exist; --list-scenes names every scene", *options.scene);
+        log->error("Scene {} does not exist; --list-scenes names every scene", quotedForLog(*options.scene));
         return 2;
     }
 

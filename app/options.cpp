@@ -9,6 +9,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/log_text.h"
+
 namespace tarvenia {
 
 namespace {
@@ -44,10 +46,10 @@ std::string stringWarning(const PrefOverride& p) {
     const bool plainDigits = end == p.value.data() + p.value.size() && !p.value.empty() &&
                              (ec == std::errc::result_out_of_range || ec == std::errc{});
     if (plainDigits)
-        return fmt::format("--pref {}: {} is outside the 32-bit integer range, so it is stored as a string", p.key,
-                           p.value);
-    return fmt::format("--pref {}: \"{}\" is not a plain 32-bit integer, so it is stored as a string", p.key,
-                       p.value);
+        return fmt::format("--pref {}: {} is outside the 32-bit integer range, so it is stored as a string",
+                           quotedForLog(p.key), quotedForLog(p.value));
+    return fmt::format("--pref {}: {} is not a plain 32-bit integer, so it is stored as a string", quotedForLog(p.key),
+                       quotedForLog(p.value));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "match/pref_keys.h"
 #include "platform/game.h"
 #include "platform/ui/ui_text.h"
+#include "platform/log_text.h"
 
 namespace tarvenia {
 
@@ -18,13 +19,13 @@ void loadLanguage(Game& game, TextResources& resources, const std::string& defau
     if (game.prefs().getInt(keys::languageIndex, kIndexAbsent) == kIndexAbsent) game.prefs().setInt(keys::languageIndex, 0);
     std::optional<std::string> text = resources.load(kLanguageFolder + code);
     if (!text) {
-        game.log().error("The language file {}{} could not be loaded", kLanguageFolder, code);
+        game.log().error("The language file {} could not be loaded", quotedForLog(kLanguageFolder + code));
         return;
     }
     LanguageFile file = parseLanguageFile(*text);
     if (file.repeatedKey)
-        game.log().warn("The language file {}{} holds the key [{}] twice; it is read up to there", kLanguageFolder,
-                        code, *file.repeatedKey);
+        game.log().warn("The language file {} holds the key {} twice; it is read up to there",
+                        quotedForLog(kLanguageFolder + code), quotedForLog(*file.repeatedKey));
     for (auto& [key, value] : file.entries) entries.emplace(std::move(key), std::move(value));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/headless/null_services.h"
+#include "platform/log_text.h"
 
 namespace tarvenia {
 
@@ -66,7 +67,7 @@ Game::~Game() {
 
 bool Game::start(const std::string& name) {
     if (!catalog_.find(name)) {
-        log_->error("Scene \"{}\" does not exist", name);
+        log_->error("Scene {} does not exist", quotedForLog(name));
         return false;
     }
     switchScene(name);
@@ -77,7 +78,7 @@ bool Game::loadScene(const std::string& name) {
     const bool exists = catalog_.find(name) != nullptr;
     if (observer_) observer_->sceneRequested(name, exists);
     if (!exists) {
-        log_->error("Scene \"{}\" does not exist; staying in \"{}\"", name, scene_ ? scene_->name() : "");
+        log_->error("Scene {} does not exist; staying in \"{}\"", quotedForLog(name), scene_ ? scene_->name() : "");
         return false;
     }
     requestedScene_ = name;

@@ -1,4 +1,5 @@
 #include "platform/text_resources.h"
+#include "platform/log_text.h"
 
 #include <fstream>
 #include <system_error>
@@ -39,20 +40,20 @@ std::optional<std::filesystem::path> FileTextResources::resolve(const std::strin
     std::error_code ec;
     auto root = std::filesystem::canonical(root_, ec);
     if (ec) {
-        log_.warn("Text resource \"{}\": the folder {} cannot be read", name, root_.string());
+        log_.warn("Text resource {}: the folder {} cannot be read", quotedForLog(name), quotedForLog(root_.string()));
         return std::nullopt;
     }
     auto file = std::filesystem::canonical(root / (name + kExtension), ec);
     if (ec) {
-        log_.warn("Text resource \"{}\" not found", name);
+        log_.warn("Text resource {} not found", quotedForLog(name));
         return std::nullopt;
     }
     if (!isInside(file, root)) {
-        log_.warn("Text resource \"{}\" refused: it leads outside the assets folder", name);
+        log_.warn("Text resource {} refused: it leads outside the assets folder", quotedForLog(name));
         return std::nullopt;
     }
     if (!std::filesystem::is_regular_file(file, ec)) {
-        log_.warn("Text resource \"{}\" is not a regular file", name);
+        log_.warn("Text resource {} is not a regular file", quotedForLog(name));
         return std::nullopt;
     }
     return file;
@@ -63,7 +64,7 @@ std::optional<std::string> FileTextResources::load(const std::string& name) {
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
-        log_.warn("Text resource \"{}\" cannot be opened", name);
+        log_.warn("Text resource {} cannot be opened", quotedForLog(name));
         return std::nullopt;
     }
     // Read in chunks and stop past the cap, so a file that grows while it is read is still caught.
@@ -72,12 +73,12 @@ std::optional<std::string> FileTextResources::load(const std::string& name) {
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         text.append(chunk, std::size_t(in.gcount()));
         if (text.size() > kMaxBytes) {
-            log_.warn("Text resource \"{}\" is larger than {} bytes; not used", name, kMaxBytes);
+            log_.warn("Text resource {} is larger than {} bytes; not used", quotedForLog(name), kMaxBytes);
             return std::nullopt;
         }
     }
     if (in.bad()) {
-        log_.warn("Text resource \"{}\" cannot be read", name);
+        log_.warn("Text resource {} cannot be read", quotedForLog(name));
         return std::nullopt;
     }
     return text;

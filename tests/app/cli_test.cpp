@@ -149,9 +149,9 @@ TEST_F(CliTest, PrefValuesThatLookNumericButAreNotIntegersAreStoredAsStringsWith
                             " --pref GameTime=+1 --pref GamePlayersNumber=2 --pref PlayerMoney=3000000000 --dump " +
                             out.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("--pref GameTime: \"+1\" is not a plain 32-bit integer"), std::string::npos)
+    EXPECT_NE(run.output.find("--pref \"GameTime\": \"+1\" is not a plain 32-bit integer"), std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("--pref PlayerMoney: 3000000000 is outside the 32-bit integer range"),
+    EXPECT_NE(run.output.find("--pref \"PlayerMoney\": \"3000000000\" is outside the 32-bit integer range"),
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("GamePlayersNumber"), std::string::npos) << run.output;

@@ -93,12 +93,23 @@ TEST_F(LoadLanguageTest, TheStoredLanguageReplacesTheWholeTable) {
     EXPECT_TRUE(run.logged("There is no key with name: [Title] in your text files"));
 }
 
+// A stored code of any size and bytes reaches the log cut short and escaped.
+TEST_F(LoadLanguageTest, AHugeOrRawStoredCodeIsLoggedShortAndEscaped) {
+    run.prefs().setString("_language", std::string("\x1b[2J\0", 5) + std::string(2 << 20, 'x'));
+    loadLanguage(run.game(), resources, "en");
+    EXPECT_TRUE(run.logged("The language file \"Languages/\\x1b[2J\\x00xxxx"));
+    EXPECT_TRUE(run.logged("\u2026\" (2097167 bytes) could not be loaded"));
+    std::size_t logged = 0;
+    for (const std::string& line : run.logLines()) logged += line.size();
+    EXPECT_LT(logged, 1000u);
+}
+
 TEST_F(LoadLanguageTest, AMissingFileLeavesTheTableEmpty) {
     loadLanguage(run.game(), resources, "en");
     run.prefs().setString("_language", "xx");
     loadLanguage(run.game(), resources, "en");
     EXPECT_TRUE(table().empty());
-    EXPECT_TRUE(run.logged("Languages/xx could not be loaded"));
+    EXPECT_TRUE(run.logged("The language file \"Languages/xx\" could not be loaded"));
 }
 
 TEST(EnglishFileTest, TheShippedEnglishFileReadsWithoutARepeatedKey) {

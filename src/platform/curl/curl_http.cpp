@@ -1,4 +1,5 @@
 #include "platform/curl/curl_http.h"
+#include "platform/log_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ void CurlHttp::configure(Transfer& t) {
 
 Pending<HttpResult> CurlHttp::send(HttpRequest request) {
     if (!isHttpAddress(request.url)) {
-        log_.warn("HTTP {}: \"{}\" is not an http or https address", methodName(request.method), request.url);
+        log_.warn("HTTP {}: {} is not an http or https address", methodName(request.method), quotedForLog(request.url));
         return httpFailure(HttpOutcome::BadAddress, "not an http or https address");
     }
     auto t = std::make_unique<Transfer>();
@@ -146,7 +147,7 @@ HttpResult CurlHttp::resultOf(Transfer& t, CURLcode code) const {
 }
 
 void CurlHttp::finish(Transfer& t, HttpResult result) {
-    log_.debug("HTTP {} {}: {} (status {}, {} bytes){}{}", methodName(t.request.method), t.request.url,
+    log_.debug("HTTP {} {}: {} (status {}, {} bytes){}{}", methodName(t.request.method), quotedForLog(t.request.url),
                outcomeName(result.outcome), result.status, result.body.size(), result.error.empty() ? "" : ": ",
                result.error);
     curl_multi_remove_handle(multi_, t.easy);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/settings_defaults.h"
 #include "platform/game.h"
+#include "platform/log_text.h"
 
 namespace tarvenia {
 
@@ -41,8 +42,8 @@ DesktopConsent::Mode DesktopConsent::mode() const {
     if (name == "form") return Mode::Form;
     if (name == "error") return Mode::Error;
     if (name != "none" && name != reportedMode_) {
-        log_.warn("Consent: unknown {} \"{}\" (none, form or error); answering as \"none\"",
-                  setting::kConsentMode, name);
+        log_.warn("Consent: unknown {} {} (none, form or error); answering as \"none\"", setting::kConsentMode,
+                  quotedForLog(name));
         reportedMode_ = name;
     }
     return Mode::None;

@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop_shell.h"
+#include "platform/log_text.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,7 +28,7 @@ void DesktopShell::reapFinished() {
 
 bool DesktopShell::openUrl(const std::string& url) {
     if (!isWebAddress(url)) {
-        log_.warn("Shell: refused to open \"{}\": only http and https addresses are opened", url);
+        log_.warn("Shell: refused to open {}: only http and https addresses are opened", quotedForLog(url));
         return false;
     }
     // The address is one argument of its own, so nothing in it is read by a shell.
@@ -36,10 +37,10 @@ bool DesktopShell::openUrl(const std::string& url) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        log_.warn("Shell: could not start xdg-open for {} (error {})", url, rc);
+        log_.warn("Shell: could not start xdg-open for {} (error {})", quotedForLog(url), rc);
         return false;
     }
-    log_.info("Shell: opening {}", url);
+    log_.info("Shell: opening {}", quotedForLog(url));
     started_.push_back(pid);
     reapFinished();
     return true;

@@ -1,4 +1,5 @@
 #include "platform/headless/logging_services.h"
+#include "platform/log_text.h"
 
 #include <cctype>
 
@@ -49,7 +50,8 @@ bool isPushIdentifier(const std::string& text) {
 
 bool LoggingPush::initialize(const std::string& appIdentifier) {
     if (!isPushIdentifier(appIdentifier)) {
-        log_.warn("Push: \"{}\" is not an 8-4-4-4-12 hexadecimal identifier; notifications stay off", appIdentifier);
+        log_.warn("Push: {} is not an 8-4-4-4-12 hexadecimal identifier; notifications stay off",
+                  quotedForLog(appIdentifier));
         return false;
     }
     log_.info("Push: initialise");

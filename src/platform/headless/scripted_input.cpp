@@ -4,6 +4,7 @@
 
 #include "platform/game.h"
 #include "platform/scene.h"
+#include "platform/log_text.h"
 
 namespace tarvenia {
 
@@ -52,7 +53,7 @@ void ScriptedInput::apply(const InputScriptEvent& e, InputState& state, double n
             const GameObject* target = scene.find(e.name);
             auto at = target ? screenPointOf(scene, target->position()) : std::nullopt;
             if (!at) {
-                scene.game().log().warn("Input script line {}: no active object \"{}\" to press", e.line, e.name);
+                scene.game().log().warn("Input script line {}: no active object {} to press", e.line, quotedForLog(e.name));
                 break;
             }
             state.pressPrimary(*at);
