@@ -2,6 +2,7 @@
 // The names under which the art library registers its pictures and sound clips. Game code refers
 // to art through these constants only. Team badges are registered under the team's own name.
 #include <array>
+#include <string>
 
 namespace tarvenia::art {
 
@@ -56,6 +57,14 @@ inline constexpr const char* kResultPlayer2Win = "result_player2_win";
 inline constexpr const char* kResultDraw = "result_draw";
 inline constexpr std::array kResultPictures{kResultWin, kResultLoss, kResultPlayer1Win, kResultPlayer2Win, kResultDraw};
 
+// The shop: the card an item stands on, each formation's card by formation index, the coin piles
+// of the three packs, smallest first; each team's kit goes by kitOf(the team's name).
+inline constexpr const char* kShopCard = "shop_card";
+inline constexpr std::array kFormationCards{"formation_card_0", "formation_card_1", "formation_card_2",
+                                            "formation_card_3", "formation_card_4"};
+inline constexpr std::array kCoinPiles{"coin_pile_1", "coin_pile_2", "coin_pile_3"};
+inline std::string kitOf(const std::string& teamName) { return "kit_" + teamName; }
+
 inline constexpr std::array kPictures{kPitch,
                                       kPitchChequered,
                                       kPitchIndoor,
@@ -92,7 +101,16 @@ inline constexpr std::array kPictures{kPitch,
                                       kResultLoss,
                                       kResultPlayer1Win,
                                       kResultPlayer2Win,
-                                      kResultDraw};
+                                      kResultDraw,
+                                      kShopCard,
+                                      kFormationCards[0],
+                                      kFormationCards[1],
+                                      kFormationCards[2],
+                                      kFormationCards[3],
+                                      kFormationCards[4],
+                                      kCoinPiles[0],
+                                      kCoinPiles[1],
+                                      kCoinPiles[2]};
 
 // Sounds.
 inline constexpr const char* kStartWhistle = "whistle_start";
