@@ -25,6 +25,9 @@ constexpr float kPageCaptionY = 88;
 constexpr float kPageNoteY = 122;
 constexpr float kPageCaptionPixels = 34;
 constexpr float kPageNotePixels = 20;
+constexpr float kPageTextInset = 30;  // the texts keep clear of the card's rounded sides
+constexpr float kPageCaptionHeight = 44;
+constexpr float kPageNoteHeight = 28;
 const Vec2 kFormationIconSize{230, 201};
 const Vec2 kKitIconSize{180, 180};
 constexpr const char* kKitOnCard = "Brazil";  // the team card shows the first team's kit
@@ -40,6 +43,10 @@ constexpr float kPackCoinsY = -16;
 constexpr float kPackNameY = 30;
 constexpr float kPackCoinsPixels = 38;
 constexpr float kPackNamePixels = 22;
+constexpr Vec2 kPackCoinsSize{170, 46};
+constexpr Vec2 kPackNameSize{170, 30};
+const Color kGoldText = Color::rgb(255, 214, 90);
+const Color kSoftWhite = Color::rgb(236, 241, 247);
 
 struct PageCard {
     const char* button;
@@ -53,9 +60,9 @@ void addPageCard(const UiCanvas& canvas, const PageCard& page, const UiRect& rec
     GameObject& card = addCard(canvas, page.button, rect, art::kShopCard);
     const std::string name = page.button;
     addCardPicture(canvas, card, rect, name + "Icon", onCardAt(rect, {0, kPageIconY}, page.iconSize), page.picture);
-    addCardText(canvas, card, rect, name + "Caption", onCardAt(rect, {0, kPageCaptionY}, {rect.size.x - 30, 44}),
+    addCardText(canvas, card, rect, name + "Caption", onCardAt(rect, {0, kPageCaptionY}, {rect.size.x - kPageTextInset, kPageCaptionHeight}),
                 UiCaption::ofKey(page.captionKey), {kPageCaptionPixels, kInk, Text::Align::Center, true});
-    addCardText(canvas, card, rect, name + "Note", onCardAt(rect, {0, kPageNoteY}, {rect.size.x - 30, 28}),
+    addCardText(canvas, card, rect, name + "Note", onCardAt(rect, {0, kPageNoteY}, {rect.size.x - kPageTextInset, kPageNoteHeight}),
                 UiCaption::ofKey(page.noteKey), {kPageNotePixels, kMutedInk, Text::Align::Center, false});
 }
 
@@ -77,12 +84,12 @@ void addCoinPacks(const UiCanvas& canvas) {
         const std::string name = shop_button::kCoinPacks[i];
         GameObject& pack = addCard(canvas, name, rect, art::kButtonSecondary);
         addCardPicture(canvas, pack, rect, name + "Pile", onCardAt(rect, {kPileX, 0}, kPileSize), art::kCoinPiles[i]);
-        addCardText(canvas, pack, rect, name + "Coins", onCardAt(rect, {kPackTextX, kPackCoinsY}, {170, 46}),
+        addCardText(canvas, pack, rect, name + "Coins", onCardAt(rect, {kPackTextX, kPackCoinsY}, kPackCoinsSize),
                     UiCaption::ofText("+" + std::to_string(kPackCoins[i])),
-                    {kPackCoinsPixels, Color::rgb(255, 214, 90), Text::Align::Center, true});
-        addCardText(canvas, pack, rect, name + "Name", onCardAt(rect, {kPackTextX, kPackNameY}, {170, 30}),
+                    {kPackCoinsPixels, kGoldText, Text::Align::Center, true});
+        addCardText(canvas, pack, rect, name + "Name", onCardAt(rect, {kPackTextX, kPackNameY}, kPackNameSize),
                     UiCaption::ofKey("shop_pack_" + std::to_string(i + 1)),
-                    {kPackNamePixels, Color::rgb(236, 241, 247), Text::Align::Center, false});
+                    {kPackNamePixels, kSoftWhite, Text::Align::Center, false});
     }
 }
 }  // namespace

@@ -33,6 +33,9 @@ constexpr float kNamePixels = 32;
 constexpr float kPricePixels = 34;
 const UiRect kHint{{kCentreX, 648}, {900, 36}};
 constexpr float kHintPixels = 24;
+const Color kHintColour = Color::rgb(200, 214, 228);
+constexpr Vec2 kNameSize{290, 46};
+constexpr Vec2 kPriceSize{120, 46};
 
 struct ItemData {
     int itemIndex;
@@ -77,10 +80,10 @@ std::vector<ItemData> teamItems() {
 GameObject& addItem(const UiCanvas& canvas, const std::string& button, const ItemData& data, const UiRect& rect) {
     GameObject& card = addCard(canvas, button, rect, art::kShopCard);
     addCardPicture(canvas, card, rect, button + "Picture", onCardAt(rect, {0, kPictureY}, data.pictureSize), data.picture);
-    addCardText(canvas, card, rect, button + "Name", onCardAt(rect, {0, kNameY}, {rect.size.x - 30, 46}),
+    addCardText(canvas, card, rect, button + "Name", onCardAt(rect, {0, kNameY}, kNameSize),
                 UiCaption::ofText(data.name), {kNamePixels, kInk, Text::Align::Center, true});
     addCardPicture(canvas, card, rect, button + "Coin", onCardAt(rect, {kCoinX, kPriceY}, kCoinSize), art::kCoinIcon);
-    addCardText(canvas, card, rect, button + "Price", onCardAt(rect, {kPriceX, kPriceY}, {120, 46}),
+    addCardText(canvas, card, rect, button + "Price", onCardAt(rect, {kPriceX, kPriceY}, kPriceSize),
                 UiCaption::ofText(std::to_string(data.itemPrice)), {kPricePixels, kInk, Text::Align::Center, true});
     GameObject& tick = addCardPicture(canvas, card, rect, button + "Bought", onCardAt(rect, kTickAt, kTickSize), art::kTickBadge);
     tick.renderer()->order += 1;
@@ -101,7 +104,7 @@ void buildPage(Scene& scene, const char* titleKey, const std::vector<ItemData>& 
     for (std::size_t i = 0; i < items.size(); ++i)
         page.totalItemsForSale.push_back(&addItem(canvas, shop_button::kItems[i], items[i], inRow(first, int(i), kItemGap)));
     addLabel(canvas, "Hint", kHint, screen_layers::kWidget, UiCaption::ofKey("shop_tap_to_buy"),
-             {kHintPixels, Color::rgb(200, 214, 228), Text::Align::Center, false});
+             {kHintPixels, kHintColour, Text::Align::Center, false});
 }
 }  // namespace
 

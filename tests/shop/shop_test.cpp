@@ -2,8 +2,10 @@
 // item pages, with what each stores, when, what it sounds and how long it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +75,19 @@ TEST(ShopScreens, TheBackKeyLeadsFromAPageToTheHubAndFromTheHubToTheMenu) {
         r.s->key(KeyCode{Key::Escape});
         EXPECT_EQ(r.s->record().scenesAsked(), std::vector<std::string>{to}) << from;
     }
+}
+
+// It spends nothing and takes no coins on the way.
+TEST(ShopScreens, TheBuiltInPlayerGoesFromAPageToTheHubAndOnToTheMenu) {
+    ScenarioOptions options;
+    options.autoplay = true;
+    options.intPrefs = {{"PlayerMoney", 10000}};
+    options.withoutScenes = {"Menu"};
+    Scenario s(options);
+    s.start("ShopTeam");
+    ASSERT_TRUE(s.runUntil([&] { return s.record().asked("Menu"); }, 10));
+    EXPECT_EQ(s.record().scenesAsked(), (std::vector<std::string>{"Shop", "Menu"}));
+    EXPECT_EQ(s.prefs().getInt("PlayerMoney"), 10000);
 }
 
 // A pack stores the new balance in the frame of the tap, sounds the coins (not the tap) and
