@@ -8,9 +8,11 @@
 #include "art/cup_art.h"
 #include "art/field_art.h"
 #include "art/result_art.h"
+#include "art/shop_art.h"
 #include "art/sound_synth.h"
 #include "art/ui_art.h"
 #include "art/widget_art.h"
+#include "teams/formation_manager.h"
 
 namespace tarvenia {
 namespace {
@@ -59,6 +61,31 @@ void appendCupJobs(std::vector<PictureJob>& jobs) {
     jobs.push_back({art::kCupBackdropWon, backdrop(CupBackdrop::wonStage())});
 }
 
+// The coins each pack's pile shows, smallest pack first.
+constexpr int kPileCoins[] = {4, 7, 13};
+
+// A formation's spots as the first side takes them.
+std::vector<Vec2> formationSpots(int formation) {
+    std::vector<Vec2> spots;
+    for (int unit = 0; unit < FormationManager::unitsPerFormation; ++unit) {
+        Vec3 spot = FormationManager::getPositionInFormation(formation, unit);
+        spots.push_back({spot.x, spot.y});
+    }
+    return spots;
+}
+
+void appendShopJobs(std::vector<PictureJob>& jobs, const std::vector<TeamInfo>& teams) {
+    jobs.push_back({art::kShopCard, [] { return drawShopCard(kShopCardWidth, kShopCardHeight); }});
+    for (int formation = 0; formation < int(art::kFormationCards.size()); ++formation) {
+        jobs.push_back({art::kFormationCards[std::size_t(formation)], [formation] {
+                            return drawFormationCard(formationSpots(formation), kFormationCardWidth, kFormationCardHeight);
+                        }});
+    }
+    for (std::size_t pack = 0; pack < art::kCoinPiles.size(); ++pack)
+        jobs.push_back({art::kCoinPiles[pack], [coins = kPileCoins[pack]] { return drawCoinPile(coins, kCoinPileSize); }});
+    for (const TeamInfo& team : teams) jobs.push_back({art::kitOf(team.name), [team] { return drawKit(team, kKitSize); }});
+}
+
 std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
     auto pitch = [](FieldLook look) { return [look] { return drawPitch(look); }; };
     std::vector<PictureJob> jobs{
@@ -88,6 +115,7 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
             {art::kResultPictures[i], [emblem = kEmblems[i]] { return drawResultEmblem(emblem, kResultEmblemSize); }});
     }
     for (const TeamInfo& team : teams) jobs.push_back({team.name, [team] { return drawBadge(team, kBadgeSize); }});
+    appendShopJobs(jobs, teams);
     return jobs;
 }
 

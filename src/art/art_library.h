@@ -9,8 +9,9 @@
 
 namespace tarvenia {
 
-// Registers the pictures and clips of art/art_names.h, and one badge per team under the team's
-// name, so the badge list in team-id order is `teams[i].name` for i = 0, 1, ... The makers keep
+// Registers the pictures and clips of art/art_names.h, one badge per team under the team's
+// name, so the badge list in team-id order is `teams[i].name` for i = 0, 1, ..., and one kit per
+// team under art::kitOf(its name). The makers keep
 // copies of what they draw from, so `teams` need not outlive the libraries.
 void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace tarvenia::art {
 
@@ -57,6 +58,14 @@ inline constexpr const char* kResultPlayer1Win = "result_player1_win";
 inline constexpr const char* kResultPlayer2Win = "result_player2_win";
 inline constexpr const char* kResultDraw = "result_draw";
 inline constexpr std::array kResultPictures{kResultWin, kResultLoss, kResultPlayer1Win, kResultPlayer2Win, kResultDraw};
+
+// The shop: the card an item stands on, each formation's card by formation index, the coin piles
+// of the three packs, smallest first; each team's kit goes by kitOf(the team's name).
+inline constexpr const char* kShopCard = "shop_card";
+inline constexpr std::array kFormationCards{"formation_card_0", "formation_card_1", "formation_card_2",
+                                            "formation_card_3", "formation_card_4"};
+inline constexpr std::array kCoinPiles{"coin_pile_1", "coin_pile_2", "coin_pile_3"};
+inline std::string kitOf(const std::string& teamName) { return "kit_" + teamName; }
 
 // The cups table, index k - 1 for league k: each league's cup won, its shadow while not yet won,
 // the plaque behind an unwon cup, and the one stage behind every won cup.
@@ -112,9 +121,11 @@ inline constexpr std::array kSinglePictures{kPitch,
                                             kResultPlayer1Win,
                                             kResultPlayer2Win,
                                             kResultDraw,
-                                            kCupBackdropWon};
+                                            kCupBackdropWon,
+                                            kShopCard};
 // Every picture registered under a fixed name; the badges go by their teams' names.
-inline constexpr std::array kPictures = joinedNames(kSinglePictures, kLeagueCupWon, kLeagueCupSilhouette, kCupBackdrop);
+inline constexpr std::array kPictures =
+    joinedNames(kSinglePictures, kLeagueCupWon, kLeagueCupSilhouette, kCupBackdrop, kFormationCards, kCoinPiles);
 
 // Sounds.
 inline constexpr const char* kStartWhistle = "whistle_start";

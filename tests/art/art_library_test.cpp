@@ -31,7 +31,7 @@ protected:
     static inline SoundBank sounds_;
 };
 
-TEST_F(LoadedArt, RegistersEveryNamedPictureAndClipAndABadgePerTeam) {
+TEST_F(LoadedArt, RegistersEveryNamedPictureAndClipAndABadgeAndAKitPerTeam) {
     std::set<std::string> names;
     for (const char* name : art::kPictures) {
         EXPECT_TRUE(names.insert(name).second) << name << " is listed twice";
@@ -43,6 +43,7 @@ TEST_F(LoadedArt, RegistersEveryNamedPictureAndClipAndABadgePerTeam) {
     for (const TeamInfo& team : teams_) {
         EXPECT_FALSE(names.count(team.name)) << team.name << " clashes with a picture name";
         EXPECT_TRUE(pictures_.contains(team.name)) << team.name;
+        EXPECT_TRUE(pictures_.contains(art::kitOf(team.name))) << team.name << "'s kit";
     }
     for (const char* name : art::kClips) {
         const SoundClip* clip = sounds_.find(name);

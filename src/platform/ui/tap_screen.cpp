@@ -24,6 +24,10 @@ TapScreen::TapScreen(TapFamily family, std::vector<ButtonRow> rows)
 
 void TapScreen::handle(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
 
+void TapScreen::condition(const std::string& name, Condition condition) {
+    conditions_[name] = std::move(condition);
+}
+
 void TapScreen::setMainPath(std::vector<std::string> candidates, std::function<bool()> open) {
     mainPathCandidates_ = std::move(candidates);
     mainPathOpen_ = std::move(open);
@@ -79,7 +83,7 @@ void TapScreen::routeTap() {
     if (!button) return;
     for (const ButtonRow& row : rows_) {
         if (row.ungated || row.button != button->name()) continue;
-        startTask(runRow(row, *button));
+        if (allows(row, *button)) startTask(runRow(row, *button));
         return;
     }
 }
@@ -115,6 +119,17 @@ void TapScreen::callHandler(const then::Handler& step, GameObject* button) {
         return;
     }
     handler->second(step.arg, button ? *button : object());
+}
+
+// A condition the controller never registered is a fault of the screen: its row stays shut.
+bool TapScreen::allows(const ButtonRow& row, GameObject& button) {
+    if (!row.onlyIf) return true;
+    auto condition = conditions_.find(row.onlyIf->name);
+    if (condition == conditions_.end()) {
+        game().log().error("\"{}\" has no condition \"{}\"", object().name(), row.onlyIf->name);
+        return false;
+    }
+    return condition->second(row.onlyIf->arg, button);
 }
 
 // Opens the page in the browser, or tells the player why nothing opens.

@@ -52,9 +52,11 @@ enum class Interstitial : bool { No, Yes };
 
 // One button of a screen. In the frame of the tap: the interstitial, the tap sound, the key
 // writes in their order, `atTap`, the pulse; then the wait; then `then`. A row without a wait
-// finishes in the frame of the tap.
+// finishes in the frame of the tap. A row with `onlyIf` first asks that named condition of the
+// screen's controller; when it says no, the tap does nothing at all: no sound, no pulse, no write.
 struct ButtonRow {
     std::string button;
+    std::optional<then::Handler> onlyIf{};
     Interstitial interstitial = Interstitial::No;
     std::vector<KeyWrite> writes{};
     std::optional<then::Handler> atTap{};
@@ -92,6 +94,8 @@ public:
 
     using Handler = std::function<void(int arg, GameObject& button)>;
     void handle(const std::string& name, Handler handler);
+    using Condition = std::function<bool(int arg, GameObject& button)>;
+    void condition(const std::string& name, Condition condition);
     // The buttons the built-in player taps to move on, the first one tappable now; `open` may
     // hold the path back while the screen would lead nowhere.
     void setMainPath(std::vector<std::string> candidates, std::function<bool()> open = {});
@@ -122,11 +126,13 @@ private:
     void finish(const FinalAction& action, GameObject* button);
     Task runRow(const ButtonRow& row, GameObject& button);
     void callHandler(const then::Handler& step, GameObject* button);
+    bool allows(const ButtonRow& row, GameObject& button);
     void openPage(const std::string& setting);
 
     TapFamily family_;
     std::vector<ButtonRow> rows_;
     std::map<std::string, Handler, std::less<>> handlers_;
+    std::map<std::string, Condition, std::less<>> conditions_;
     std::vector<std::string> mainPathCandidates_;
     std::function<bool()> mainPathOpen_;
     mutable bool canTap_ = true;  // a screen of its own gate; canTap() is its one way in

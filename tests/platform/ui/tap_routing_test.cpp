@@ -227,7 +227,11 @@ protected:
         addBox(scene, "Missing", {3, 0, 0});
         addBox(scene, "Tab", {0, 3, 0});
         addBox(scene, "Quit", {0, -3, 0});
-        auto& taps = scene.create("Screen").addBehaviour<TapScreen>(
+        addBox(scene, "Buy", {-3, 3, 0});
+        addBox(scene, "Unchecked", {3, 3, 0});
+        GameObject& holder = scene.create("Screen");
+        holder.addAudioSource();
+        auto& taps = holder.addBehaviour<TapScreen>(
             tap_family::matchFlow,
             std::vector<ButtonRow>{
                 {.button = "Leave",
@@ -238,18 +242,33 @@ protected:
                 {.button = "Missing", .then = then::LoadScene{"Nowhere"}},
                 {.button = "Tab", .then = then::Handler{"tab", 7}, .ungated = true},
                 {.button = "Quit", .then = then::Quit{}},
+                {.button = "Buy",
+                 .onlyIf = then::Handler{"canBuy", 3},
+                 .interstitial = Interstitial::Yes,
+                 .writes = {{"Bought", 1}},
+                 .atTap = then::Handler{"tab", 1},
+                 .wait = 0.5,
+                 .then = then::Handler{"back"}},
+                {.button = "Unchecked", .onlyIf = then::Handler{"nobody"}, .then = then::Handler{"back"}},
             });
+        taps.tapSfx = scene.game().sounds().find("tap");
         taps.backKey = then::Handler{"back"};
         taps.loadSettings = {.timeScale = 0.5, .fixedStep = 0.01};
         taps.handle("tab", [this](int arg, GameObject& button) { steps.push_back(button.name() + std::to_string(arg)); });
         taps.handle("back", [this](int, GameObject& owner) { steps.push_back("back on " + owner.name()); });
         taps.setMainPath({"Hidden", "Leave"});
+        taps.condition("canBuy", [this](int arg, GameObject& button) {
+            asked.push_back(button.name() + std::to_string(arg));
+            return buyAllowed;
+        });
     }
 
     TapScreen& screen() { return *run.object("Screen").getBehaviour<TapScreen>(); }
     Vec2 pointOf(const std::string& name) { return run.screenPointOf(run.object(name).position()); }
 
     std::vector<std::string> steps;
+    std::vector<std::string> asked;  // the conditions asked, with the tapped button and the row's value
+    bool buyAllowed = false;
     Scenario run;
 };
 
@@ -293,7 +312,32 @@ TEST_F(TapScreenRowsTest, BackKeyActsOnItsPressAlsoWhileARowWaits) {
     run.tapScreen(pointOf("Leave"));
     run.key(KeyCode{Key::Escape, 0});
     EXPECT_EQ(steps, std::vector<std::string>{"back on Screen"});
-    EXPECT_EQ(screen().tapButtonNames(), (std::vector<std::string>{"Leave", "Missing", "Quit"}));
+    EXPECT_EQ(screen().tapButtonNames(), (std::vector<std::string>{"Leave", "Missing", "Quit", "Buy", "Unchecked"}));
+}
+
+// Refused, the tap leaves no trace: no sound, ad, key, step or pulse, and the gate stays open.
+TEST_F(TapScreenRowsTest, ARowsConditionIsAskedBeforeAnythingElseAndARefusalDoesNothingAtAll) {
+    run.tapScreen(pointOf("Buy"));
+    run.tapScreen(pointOf("Unchecked"));
+    run.seconds(1);
+    EXPECT_EQ(asked, std::vector<std::string>{"Buy3"});
+    EXPECT_TRUE(run.logged("\"Screen\" has no condition \"nobody\""));
+    EXPECT_TRUE(run.audio().played().empty());
+    EXPECT_TRUE(run.ads().calls.empty());
+    EXPECT_FALSE(run.prefs().has("Bought"));
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(run.object("Buy").localScale(), kButtonScale);
+    EXPECT_TRUE(screen().canTap());
+
+    buyAllowed = true;
+    run.tapScreen(pointOf("Buy"));
+    EXPECT_EQ(run.audio().played(), std::vector<std::string>{"tap"});
+    EXPECT_EQ(run.ads().calls, std::vector<std::string>{"showInterstitial"});
+    EXPECT_EQ(run.prefs().getInt("Bought"), 1);
+    EXPECT_EQ(steps, std::vector<std::string>{"Buy1"});
+    EXPECT_FALSE(screen().canTap()) << "the pulse shuts the gate";
+    run.seconds(1.05);  // the row's 0.5 s at the time scale 0.5
+    EXPECT_EQ(steps, (std::vector<std::string>{"Buy1", "back on Buy"}));
 }
 
 TEST_F(TapScreenRowsTest, QuitRowEndsTheGame) {
