@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/sqlite-prefs-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = fs::canonical(pattern);  // messages name folders by their real path
     }
     void TearDown() override { fs::remove_all(root_); }
 

@@ -57,6 +57,20 @@ bool ensureWritableDir(const fs::path& dir, std::string& error) {
     return true;
 }
 
+// The data folder, created when missing, by its real path. SQLite refuses a path with any link on it,
+// yet a link among the folders above the store (a home folder that is one) is the user's own affair.
+bool resolveDataDir(const fs::path& dir, fs::path& resolved, std::string& error) {
+    if (!ensureWritableDir(dir, error)) return false;
+    std::error_code ec;
+    resolved = fs::canonical(dir, ec);
+    if (ec) error = fmt::format("cannot resolve the data directory {}: {}", dir.string(), ec.message());
+    return !ec;
+}
+
+std::string cannotOpenStore(const fs::path& file, const std::string& why) {
+    return fmt::format("cannot open the preference store {}: {}; every file is left as it was", file.string(), why);
+}
+
 // Only SQLite's own verdict on the file's content justifies moving it aside; a busy lock, a full
 // disk, an I/O fault or something odd at a companion's path would throw good data away.
 bool isDamage(int code) {
@@ -105,36 +119,50 @@ SqlitePrefsBackend::~SqlitePrefsBackend() { closeFile(); }
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::open(const fs::path& dataDir, spdlog::logger& log,
                                                              std::string& error) {
-    if (!ensureWritableDir(dataDir, error)) return nullptr;
-    const fs::path file = dataDir / kFileName;
+    fs::path dir;
+    if (!resolveDataDir(dataDir, dir, error)) return nullptr;
+    const fs::path file = dir / kFileName;
+    if (std::string why = checkStorePaths(file); !why.empty()) {
+        error = cannotOpenStore(file, why);
+        return nullptr;
+    }
     auto lock = StoreLock::acquire(file, error);
     if (!lock) return nullptr;
     std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(file, log, std::move(lock)));
+    if (store->openOrStartAfresh(error)) return store;
+    store->discardCreatedFiles();
+    return nullptr;
+}
+
+bool SqlitePrefsBackend::openOrStartAfresh(std::string& error) {
     std::string why;
-    OpenFailure failure = store->openFile(why);
+    OpenFailure failure = openFile(why);
     if (failure == OpenFailure::Damaged) {
-        store->closeFile();
-        if (!store->moveAside(why, error)) return nullptr;
-        failure = store->openFile(why);
+        closeFile();
+        if (!moveAside(why, error)) return false;
+        failure = openFile(why);
     }
-    if (failure != OpenFailure::None) {
-        error = fmt::format("cannot open the preference store {}: {}; every file is left as it was",
-                            store->file_.string(), why);
-        return nullptr;
-    }
-    return store;
+    if (failure != OpenFailure::None) error = cannotOpenStore(file_, why);
+    return failure == OpenFailure::None;
+}
+
+// A refused open leaves the folder as it found it: what the open made goes again.
+void SqlitePrefsBackend::discardCreatedFiles() {
+    closeFile();
+    removeFiles(created_);
+    lock_->withdraw();
 }
 
 SqlitePrefsBackend::OpenFailure SqlitePrefsBackend::openFile(std::string& why) {
-    if (why = checkStorePaths(file_); !why.empty()) return OpenFailure::Environment;
     const bool existed = pathExists(file_);
     if (existed && accessDenied(file_)) {
         why = std::string("no permission to read and write it (") + std::strerror(errno) + ")";
         return OpenFailure::Environment;
     }
     reportEmptyStore(existed);
-    restrictStoreModes(file_, log_);
-    // Created by us, owner-only: SQLite's -wal and -shm files copy the database's mode.
+    created_ = absentStoreFiles(file_);
+    restrictModes(storeFiles(file_), log_);
+    // Created by us, owner-only: SQLite's companions copy the database's mode.
     if (!createPrivateFile(file_, why)) return OpenFailure::Environment;
 
     sqlite3* raw = nullptr;
@@ -146,7 +174,8 @@ SqlitePrefsBackend::OpenFailure SqlitePrefsBackend::openFile(std::string& why) {
     if (OpenFailure result = checkIntegrity(why); result != OpenFailure::None) return result;
     if (OpenFailure result = prepareStatements(why); result != OpenFailure::None) return result;
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    restrictStoreModes(file_, log_);
+    // The companions SQLite just made copied the database's mode, which a second name may keep open.
+    restrictModes(created_, log_);
     return OpenFailure::None;
 }
 

@@ -23,10 +23,12 @@ public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens (or creates) the store in `dataDir`, creating the folder when missing, and locks the
-    // folder against a second copy of the game. A file SQLite reports as corrupt is moved aside with
-    // a warning and a fresh store begins. Returns nullptr with a message in `error`, leaving every
-    // file in place, when the folder is unusable, locked, or anything else is wrong (a link or a
-    // directory at the store's paths, a table of another shape). `log` must outlive the backend.
+    // folder against a second copy of the game. The folder is opened by its real path, so links on
+    // the way to it are followed; links at the store's own paths are not. A file SQLite reports as
+    // corrupt is moved aside with a warning and a fresh store begins. Returns nullptr with a message
+    // in `error`, leaving the folder as it was found, when the folder is unusable, locked, or anything
+    // else is wrong (a link or a directory at the store's paths, a table of another shape). `log` must
+    // outlive the backend.
     static std::unique_ptr<SqlitePrefsBackend> open(const std::filesystem::path& dataDir, spdlog::logger& log,
                                                     std::string& error);
     ~SqlitePrefsBackend() override;
@@ -55,6 +57,8 @@ private:
 
     SqlitePrefsBackend(std::filesystem::path file, spdlog::logger& log, std::unique_ptr<StoreLock> lock);
     static int prepare(sqlite3* db, const char* sql, Stmt& into);
+    bool openOrStartAfresh(std::string& error);
+    void discardCreatedFiles();
     OpenFailure classify(int code, std::string& why) const;
     OpenFailure openFile(std::string& why);
     OpenFailure checkIntegrity(std::string& why);
@@ -70,6 +74,7 @@ private:
     std::filesystem::path file_;
     spdlog::logger& log_;
     std::unique_ptr<StoreLock> lock_;  // released only after the connection closes
+    std::vector<std::filesystem::path> created_;  // the store's files the latest open made
     // Statements are declared after the connection so that they are finalized before it closes.
     Db db_;
     Stmt selectAll_;
