@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/log_text.h"
+
 namespace tarvenia {
 
 namespace {
@@ -103,7 +105,7 @@ std::optional<PrefValue> readValue(sqlite3_stmt* row, const std::string& key, sp
         return PrefValue{value};
     }
     if (type == kStringType && sqlite3_column_type(row, 3) == SQLITE_TEXT) return PrefValue{columnText(row, 3)};
-    log.warn("skipping preference \"{}\": unexpected stored type", key);
+    log.warn("skipping preference {}: unexpected stored type", quotedForLog(key));
     return std::nullopt;
 }
 }  // namespace
