@@ -20,6 +20,7 @@
 #include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/settings_defaults.h"
+#include "platform/ui/screen_controller.h"
 #include "support/scenario.h"
 
 namespace tarvenia {
@@ -165,6 +166,20 @@ TEST_F(DesktopAdsTest, InterstitialBlocksTapsAndOffersItsCloseButtonAfterTheDela
     EXPECT_TRUE(s.logged("Ads: interstitial closed"));
     s.tapScreen(kScreenCentre);
     EXPECT_EQ(gameTaps, 1);
+}
+
+// The built-in player sees a full-screen ad as the whole screen: nothing to tap until the close
+// mark shows, then the close mark; a rewarded video offers nothing, so it is watched to its end.
+TEST_F(DesktopAdsTest, AFullScreenAdIsTheScreenForTheBuiltInPlayer) {
+    ads.showInterstitial();
+    s.frames(1);
+    EXPECT_EQ(mainPathOf(s.scene()), std::nullopt);
+    run(1.6);
+    EXPECT_EQ(mainPathOf(s.scene()), std::optional<std::string>("AdCloseButton"));
+    s.tapObject("AdCloseButton");
+    ads.showRewardedVideo([](bool) {});
+    run(1);
+    EXPECT_EQ(mainPathOf(s.scene()), std::nullopt);
 }
 
 TEST_F(DesktopAdsTest, RewardedVideoCompletesAfterItsCountdownOrFailsWhenSkipped) {

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "platform/desktop/settings_defaults.h"
+#include "platform/behaviour.h"
 #include "platform/game.h"
+#include "platform/scene.h"
+#include "platform/ui/screen_controller.h"
 
 namespace tarvenia {
 
 namespace {
 constexpr double kCloseButtonDelaySeconds = 1.5;
+constexpr const char* kCloseButtonName = "AdCloseButton";
 constexpr double kRewardedVideoSeconds = 5.0;
 // Behind the consent form's layer, in front of everything in the scene.
 constexpr float kLayerDepthFactor = 2.0f;
@@ -41,6 +45,18 @@ const Color kButtonColour = Color::rgb(240, 240, 236);
 const Color kButtonText = Color::rgb(25, 30, 28);
 
 int secondsLeft(double elapsed) { return int(std::ceil(kRewardedVideoSeconds - elapsed)); }
+// What a full-screen ad tells the built-in player: it covers the screen, and its close mark,
+// once it shows, is the way on; a rewarded video is watched to its end.
+class FullScreenAdLayer : public Behaviour, public ScreenController {
+public:
+    std::vector<std::string> tapButtonNames() const override { return {kCloseButtonName}; }
+    std::optional<std::string> mainPath() const override {
+        const GameObject* close = scene().find(kCloseButtonName);
+        if (close && close->activeInHierarchy()) return std::string(kCloseButtonName);
+        return std::nullopt;
+    }
+    bool coversScreen() const override { return true; }
+};
 }  // namespace
 
 DesktopAds::DesktopAds(spdlog::logger& log, bool visible)
@@ -169,6 +185,7 @@ void DesktopAds::addBannerView() {
 
 void DesktopAds::addInterstitialView() {
     GameObject& group = overlay_.addGroup("AdInterstitial");
+    group.addBehaviour<FullScreenAdLayer>();
     views_.fullScreen = &group;
     overlay_.addBlocker(group, "AdBackdrop", {{0, 0}, kScreenSize, kBackdropLift}, kInterstitialBackdrop);
     overlay_.addLabel(group, "AdTag", kAdTagCentre, kContentLift, {"Advertisement", 20, kTagText});
@@ -183,13 +200,14 @@ void DesktopAds::addInterstitialView() {
 
 void DesktopAds::addCloseButton() {
     Vec2 centre{kHalfScreenWidth - 52, kHalfScreenHeight - 52};
-    views_.closeButton = &overlay_.addButton(*views_.fullScreen, "AdCloseButton",
+    views_.closeButton = &overlay_.addButton(*views_.fullScreen, kCloseButtonName,
                                              {centre, kCloseButtonSize, kButtonLift}, kButtonColour,
                                              {"\u00d7", 52, kButtonText}, [this] { closeInterstitial(); });
 }
 
 void DesktopAds::addRewardedVideoView() {
     GameObject& group = overlay_.addGroup("AdRewardedVideo");
+    group.addBehaviour<FullScreenAdLayer>();
     views_.fullScreen = &group;
     overlay_.addBlocker(group, "AdBackdrop", {{0, 0}, kScreenSize, kBackdropLift}, kRewardedBackdrop);
     overlay_.addLabel(group, "AdTag", kAdTagCentre, kContentLift, {"Advertisement", 20, kTagText});

@@ -16,7 +16,10 @@ std::vector<const ScreenController*> screenControllers(const Scene& scene) {
 }
 
 std::optional<std::string> mainPathOf(const Scene& scene) {
-    for (const ScreenController* controller : screenControllers(scene))
+    const std::vector<const ScreenController*> controllers = screenControllers(scene);
+    for (const ScreenController* controller : controllers)
+        if (controller->coversScreen()) return controller->mainPath();
+    for (const ScreenController* controller : controllers)
         if (auto path = controller->mainPath()) return path;
     return std::nullopt;
 }

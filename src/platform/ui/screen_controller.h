@@ -16,6 +16,9 @@ public:
     virtual std::vector<std::string> tapButtonNames() const = 0;
     // The name of the button to tap now to move on, or nothing while there is none.
     virtual std::optional<std::string> mainPath() const = 0;
+    // True for a layer over the whole screen (a full-screen ad): while it is up, its main path
+    // is the screen's, and the controllers under it offer none.
+    virtual bool coversScreen() const { return false; }
 
 protected:
     ~ScreenController() = default;
@@ -24,7 +27,8 @@ protected:
 // The screen controllers of the scene's active objects, in creation order.
 std::vector<const ScreenController*> screenControllers(const Scene& scene);
 
-// The first main path the scene's active screen controllers offer, if any.
+// The main path of the screen's covering layer while one is up; else the first main path the
+// scene's active screen controllers offer, if any.
 std::optional<std::string> mainPathOf(const Scene& scene);
 
 }  // namespace tarvenia
