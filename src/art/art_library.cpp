@@ -12,7 +12,6 @@
 #include "art/sound_synth.h"
 #include "art/ui_art.h"
 #include "art/widget_art.h"
-#include "teams/formation_manager.h"
 
 namespace tarvenia {
 namespace {
@@ -64,21 +63,13 @@ void appendCupJobs(std::vector<PictureJob>& jobs) {
 // The coins each pack's pile shows, smallest pack first.
 constexpr int kPileCoins[] = {4, 7, 13};
 
-// A formation's spots as the first side takes them.
-std::vector<Vec2> formationSpots(int formation) {
-    std::vector<Vec2> spots;
-    for (int unit = 0; unit < FormationManager::unitsPerFormation; ++unit) {
-        Vec3 spot = FormationManager::getPositionInFormation(formation, unit);
-        spots.push_back({spot.x, spot.y});
-    }
-    return spots;
-}
-
-void appendShopJobs(std::vector<PictureJob>& jobs, const std::vector<TeamInfo>& teams) {
+// A formation the list does not hold gets a card with no spots.
+void appendShopJobs(std::vector<PictureJob>& jobs, const std::vector<TeamInfo>& teams, const FormationSpots& formations) {
     jobs.push_back({art::kShopCard, [] { return drawShopCard(kShopCardWidth, kShopCardHeight); }});
-    for (int formation = 0; formation < int(art::kFormationCards.size()); ++formation) {
-        jobs.push_back({art::kFormationCards[std::size_t(formation)], [formation] {
-                            return drawFormationCard(formationSpots(formation), kFormationCardWidth, kFormationCardHeight);
+    for (std::size_t formation = 0; formation < art::kFormationCards.size(); ++formation) {
+        std::vector<Vec2> spots = formation < formations.size() ? formations[formation] : std::vector<Vec2>{};
+        jobs.push_back({art::kFormationCards[formation], [spots = std::move(spots)] {
+                            return drawFormationCard(spots, kFormationCardWidth, kFormationCardHeight);
                         }});
     }
     for (std::size_t pack = 0; pack < art::kCoinPiles.size(); ++pack)
@@ -86,7 +77,7 @@ void appendShopJobs(std::vector<PictureJob>& jobs, const std::vector<TeamInfo>& 
     for (const TeamInfo& team : teams) jobs.push_back({art::kitOf(team.name), [team] { return drawKit(team, kKitSize); }});
 }
 
-std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
+std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams, const FormationSpots& formations) {
     auto pitch = [](FieldLook look) { return [look] { return drawPitch(look); }; };
     std::vector<PictureJob> jobs{
         {art::kPitch, pitch(FieldLook::Classic)},
@@ -115,14 +106,15 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams) {
             {art::kResultPictures[i], [emblem = kEmblems[i]] { return drawResultEmblem(emblem, kResultEmblemSize); }});
     }
     for (const TeamInfo& team : teams) jobs.push_back({team.name, [team] { return drawBadge(team, kBadgeSize); }});
-    appendShopJobs(jobs, teams);
+    appendShopJobs(jobs, teams, formations);
     return jobs;
 }
 
 }  // namespace
 
-void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams) {
-    for (PictureJob& job : pictureJobs(teams)) pictures.addMaker(job.name, std::move(job.draw));
+void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams,
+             const FormationSpots& formations) {
+    for (PictureJob& job : pictureJobs(teams, formations)) pictures.addMaker(job.name, std::move(job.draw));
     for (SoundRecipe& recipe : soundRecipes()) sounds.addRecipe(recipe.name, std::move(recipe.synthesize));
 }
 

@@ -4,11 +4,24 @@
 #include <atomic>
 
 #include "art/art_library.h"
+#include "teams/formation_manager.h"
 
 namespace tarvenia {
 namespace {
 constexpr unsigned kMostClipWorkers = 8;  // about as many clips as there are; more gain nothing
 }  // namespace
+
+FormationSpots formationSpots() {
+    FormationSpots formations;
+    for (int formation = 0; formation < int(art::kFormationCards.size()); ++formation) {
+        std::vector<Vec2>& spots = formations.emplace_back();
+        for (int unit = 0; unit < FormationManager::unitsPerFormation; ++unit) {
+            Vec3 spot = FormationManager::getPositionInFormation(formation, unit);
+            spots.push_back({spot.x, spot.y});
+        }
+    }
+    return formations;
+}
 
 std::unique_ptr<GameAssets> makeGameAssets(std::string& error) {
     TeamListResult list = loadTeamList(assetDir() / "teams.txt");
@@ -18,7 +31,7 @@ std::unique_ptr<GameAssets> makeGameAssets(std::string& error) {
     }
     auto assets = std::make_unique<GameAssets>();
     assets->teams = std::move(list.teams);
-    loadArt(assets->pictures, assets->sounds, assets->teams);
+    loadArt(assets->pictures, assets->sounds, assets->teams, formationSpots());
     return assets;
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/art_library.h"
 #include "art/team_list.h"
 #include "match/team_pictures.h"
 #include "platform/game.h"
@@ -21,6 +22,8 @@ struct GameAssets {
 
 // Reads the team list and registers the art; on a broken team list returns null with `error`.
 std::unique_ptr<GameAssets> makeGameAssets(std::string& error);
+// The spots of every formation the shop shows a card of, by formation index.
+FormationSpots formationSpots();
 // Copies the assets into the game and remembers the team list in its process state.
 void installGameAssets(Game& game, const GameAssets& assets);
 // Synthesizes every clip now, on a few threads: the program does so before its first frame, since

@@ -6,6 +6,7 @@
 
 #include "art/badge_art.h"
 #include "art/field_art.h"
+#include "scenes/game_assets.h"
 
 namespace tarvenia {
 namespace {
@@ -22,7 +23,7 @@ protected:
         TeamListResult list = loadTeamList(assetDir() / "teams.txt");
         ASSERT_EQ(list.error, "");
         teams_ = list.teams;
-        loadArt(pictures_, sounds_, teams_);
+        loadArt(pictures_, sounds_, teams_, formationSpots());
     }
     static const Image& picture(const char* name) { return *pictures_.find(name); }
 
@@ -179,7 +180,7 @@ TEST(LazyArt, BadgesAreDrawnFromTheTeamsAsTheyWereRegistered) {
     SoundBank sounds;
     {
         std::vector<TeamInfo> teams = list.teams;
-        loadArt(pictures, sounds, teams);
+        loadArt(pictures, sounds, teams, formationSpots());
     }
     ASSERT_NE(pictures.find(first.name), nullptr);
     ASSERT_NE(pictures.find(last.name), nullptr);
