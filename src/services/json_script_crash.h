@@ -18,6 +18,7 @@ struct Data;
 
 class JsonScriptCrash : public Behaviour {
 public:
+    // From this year in force on, the update panel shows.
     static constexpr int MaxDate = 2027;
     static constexpr double kConnectivityTimeout = 3;
     static constexpr double kDownloadTimeout = 5;
@@ -36,6 +37,10 @@ public:
     // The game's own version, a decimal number in text.
     std::string applicationVersion;
 
+    // The local date and time as the menu loaded, and the year the decisions go by.
+    LocalTime now;
+    int CourrentYearDate = 0;
+
     void onLoad() override;
 
     Task CheckInternetConnection();
@@ -45,9 +50,6 @@ public:
     void UpdateGameUI();
     // The connection panel: the connection message and the try-again button.
     void showConnectionPanel();
-
-    int CourrentYearDate = 0;
-    LocalTime now;
 
 private:
     void resetPanel();

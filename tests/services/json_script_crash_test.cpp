@@ -426,7 +426,8 @@ TEST(RemoteCheck, WithNoConnectivityAddressOnlyTheDocumentIsAskedFor) {
     m.start();
     m.settle();
     EXPECT_EQ(m.server.requestsTo(kDocumentPath), 1);
-    EXPECT_EQ(m.panel(), "none");
+    EXPECT_TRUE(m.s->logged("[JsonScriptCrash] No connectivity-check address is set"));
+    EXPECT_EQ(m.panel(), "none") << "a check that is not made asks for no connection";
     EXPECT_EQ(m.s->prefs().getString("ConnexionCheck"), "Yes");
 }
 
