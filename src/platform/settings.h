@@ -15,6 +15,10 @@ inline constexpr const char* kStoreAppPage = "store.app-page";
 inline constexpr const char* kAppId = "app.id";
 inline constexpr const char* kDeveloperPage = "store.developer-page";
 inline constexpr const char* kPrivacyPage = "privacy.page";
+// The remote configuration: the JSON document, and the endpoint that answers 204 when online.
+// Empty by default: a copy whose operator sets no document runs without the remote check.
+inline constexpr const char* kRemoteDocumentUrl = "remote.document-url";
+inline constexpr const char* kConnectivityCheckUrl = "remote.connectivity-check-url";
 }  // namespace setting
 
 class Settings {

@@ -445,10 +445,9 @@ TEST(DesktopShellTest, TheAddressReachesXdgOpenAsOneArgumentUntouched) {
 TEST(SettingsDefaultsTest, BuiltInValuesAreUsable) {
     Settings settings;
     addDefaultSettings(settings);
-    for (const char* address : {setting::kRemoteDocumentUrl, setting::kConnectivityCheckUrl})
-        EXPECT_TRUE(isWebAddress(settings.get(address))) << address;
-    // The desktop game has no store or web pages until an operator sets them.
-    for (const char* page : {setting::kStoreAppPage, setting::kDeveloperPage, setting::kPrivacyPage}) {
+    // The desktop game has no remote configuration, store or web pages until an operator sets them.
+    for (const char* page : {setting::kRemoteDocumentUrl, setting::kConnectivityCheckUrl, setting::kStoreAppPage,
+                             setting::kDeveloperPage, setting::kPrivacyPage}) {
         EXPECT_TRUE(settings.known(page)) << page;
         EXPECT_EQ(settings.get(page), "") << page;
     }

@@ -13,6 +13,7 @@ constexpr const char* kContentType = "text/plain";
 constexpr auto kStartPoll = std::chrono::milliseconds(1);
 constexpr int kStartPolls = 5000;
 constexpr std::size_t kChunkBytes = 4096;
+constexpr double kSlowByteSeconds = 1;
 }  // namespace
 
 HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) {
@@ -39,12 +40,22 @@ HttpTestServer::~HttpTestServer() {
 
 void HttpTestServer::serve(const std::string& path, int status, std::string body, bool chunked) {
     std::lock_guard lock(mutex_);
-    routes_[path] = Route{status, std::move(body), chunked, false};
+    routes_[path] = Route{status, std::move(body), chunked, false, false};
 }
 
 void HttpTestServer::neverAnswer(const std::string& path) {
     std::lock_guard lock(mutex_);
-    routes_[path] = Route{0, {}, false, true};
+    routes_[path] = Route{0, {}, false, true, false};
+}
+
+void HttpTestServer::serveAfter(const std::string& path, double seconds, int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = Route{status, std::move(body), false, false, false, seconds};
+}
+
+void HttpTestServer::serveSlowly(const std::string& path, int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = Route{status, std::move(body), true, false, true};
 }
 
 std::string HttpTestServer::url(const std::string& path) const {
@@ -62,6 +73,11 @@ void HttpTestServer::waitForStop() {
     stopping_.wait(lock, [this] { return stopped_; });
 }
 
+bool HttpTestServer::stopsWithin(double seconds) {
+    std::unique_lock lock(mutex_);
+    return stopping_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopped_; });
+}
+
 // Runs on the server's worker threads; HEAD requests arrive here too and get no body.
 void HttpTestServer::handle(const httplib::Request& req, httplib::Response& res) {
     Route route;
@@ -75,18 +91,23 @@ void HttpTestServer::handle(const httplib::Request& req, httplib::Response& res)
         waitForStop();
         return;
     }
+    if (route.delaySeconds > 0 && stopsWithin(route.delaySeconds)) return;
     res.status = route.status;
     if (!route.chunked) {
         res.set_content(route.body, kContentType);
         return;
     }
     auto body = std::make_shared<std::string>(std::move(route.body));
-    res.set_chunked_content_provider(kContentType, [body](std::size_t offset, httplib::DataSink& sink) {
-        if (offset < body->size())
-            sink.write(body->data() + offset, std::min(kChunkBytes, body->size() - offset));
-        else
+    const std::size_t chunk = route.slow ? 1 : kChunkBytes;
+    const bool slow = route.slow;
+    res.set_chunked_content_provider(kContentType, [this, body, chunk, slow](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= body->size()) {
             sink.done();
-        return true;
+            return true;
+        }
+        sink.write(body->data() + offset, std::min(chunk, body->size() - offset));
+        // A slow body gives up when the server stops.
+        return !slow || !stopsWithin(kSlowByteSeconds);
     });
 }
 

@@ -27,6 +27,10 @@ public:
     void serve(const std::string& path, int status, std::string body, bool chunked = false);
     // Requests to `path` are read and then left unanswered until the server stops.
     void neverAnswer(const std::string& path);
+    // The answer leaves `seconds` of wall time after the request came.
+    void serveAfter(const std::string& path, double seconds, int status, std::string body);
+    // `body` is sent one byte a second, without a length.
+    void serveSlowly(const std::string& path, int status, std::string body);
 
     std::string url(const std::string& path) const;
     int port() const { return port_; }
@@ -38,9 +42,13 @@ private:
         std::string body;
         bool chunked = false;
         bool hang = false;
+        bool slow = false;
+        double delaySeconds = 0;
     };
     void handle(const httplib::Request& request, httplib::Response& response);
     void waitForStop();
+    // True when the server stopped within `seconds`.
+    bool stopsWithin(double seconds);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;

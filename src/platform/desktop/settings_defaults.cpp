@@ -9,14 +9,13 @@ namespace tarvenia {
 namespace {
 constexpr const char* kEnvironmentPrefix = "TARVENIA_";
 
-// Every setting the game reads, with its built-in value. The game's own server addresses and
-// identifiers are placeholders for the operator to set; the connectivity check uses a public
-// endpoint that answers 204 with an empty body. The desktop game has no store or web pages of
-// its own yet: their addresses stay empty until the operator sets them, and the menu says so
-// when one is asked for.
+// Every setting the game reads, with its built-in value. The identifiers are placeholders for the
+// operator to set. The desktop game has no remote configuration, store or web pages of its own
+// yet: their addresses stay empty until the operator sets them. With no document address the
+// remote check is off; the menu says so when a page is asked for.
 const std::pair<const char*, const char*> kDefaults[] = {
-    {setting::kRemoteDocumentUrl, "https://config.tarvenia-soccer.example/tarvenia-soccer.json"},
-    {setting::kConnectivityCheckUrl, "https://connectivitycheck.gstatic.com/generate_204"},
+    {setting::kRemoteDocumentUrl, ""},
+    {setting::kConnectivityCheckUrl, ""},
     {setting::kStoreAppPage, ""},
     {setting::kAppId, "com.tarvenia.soccer"},
     {setting::kDeveloperPage, ""},

@@ -9,9 +9,6 @@
 namespace tarvenia {
 
 namespace setting {
-// Remote configuration: the JSON document, and the endpoint that answers 204 when online.
-inline constexpr const char* kRemoteDocumentUrl = "remote.document-url";
-inline constexpr const char* kConnectivityCheckUrl = "remote.connectivity-check-url";
 // 36 characters, 8-4-4-4-12 hexadecimal.
 inline constexpr const char* kPushId = "push.app-id";
 inline constexpr const char* kAdsAppId = "ads.app-id";
