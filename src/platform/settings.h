@@ -15,6 +15,8 @@ inline constexpr const char* kStoreAppPage = "store.app-page";
 inline constexpr const char* kAppId = "app.id";
 inline constexpr const char* kDeveloperPage = "store.developer-page";
 inline constexpr const char* kPrivacyPage = "privacy.page";
+// The application's push-notification identifier: 36 characters, 8-4-4-4-12 hexadecimal.
+inline constexpr const char* kPushId = "push.app-id";
 }  // namespace setting
 
 class Settings {

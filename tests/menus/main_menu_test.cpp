@@ -31,7 +31,7 @@ struct Menu {
     explicit Menu(ScenarioOptions options = {}, const std::map<std::string, std::string>& settings = {}) {
         // The shop and the cups table stay out, so the menu is still there once it asked for them.
         options.withoutScenes.insert(options.withoutScenes.end(), {"Shop", "Cups_Table"});
-        s = std::make_unique<Scenario>(std::move(options));
+        s = std::make_unique<Scenario>(consentPopUpSeen(std::move(options)));
         for (const auto& [name, value] : settings) s->game().settings().set(name, value);
         s->start("Menu");
         s->seconds(kStartUp);
@@ -92,7 +92,7 @@ TEST(MainMenu, CountersShowZeroForAbsentOrUnreadableCounts) {
 
 // Clicked every frame from the load on, the cups button is first taken 1.0 s in, with the banner.
 TEST(MainMenu, StartUpAsksForConsentStartsTheAdsAndHoldsTapsForOneSecondBeforeTheBanner) {
-    ScenarioOptions options;
+    ScenarioOptions options = consentPopUpSeen();
     options.withoutScenes = {"Cups_Table"};
     Scenario s(options);
     s.start("Menu");

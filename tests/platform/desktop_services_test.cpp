@@ -120,6 +120,7 @@ protected:
 class DesktopAdsTest : public DesktopLayersTest {
 protected:
     DesktopAdsTest() {
+        s.game().settings().set(setting::kAdStandIns, "on");
         ads.attach(s.game());
         s.start("Pitch");
     }
@@ -269,6 +270,7 @@ TEST_F(DesktopLayersTest, AdsTurnedOffDrawNothingAndGrantRewards) {
 class DesktopConsentTest : public DesktopLayersTest {
 protected:
     DesktopConsentTest() {
+        s.game().settings().set(setting::kAdStandIns, "on");
         consent.attach(s.game());
         s.start("Pitch");
     }

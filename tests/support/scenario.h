@@ -47,6 +47,13 @@ inline ScenarioOptions withoutGameScenes() {
     return options;
 }
 
+// A returning player's store: the consent pop-up was offered on an earlier run, so the main
+// menu opens without it in the way of its buttons.
+inline ScenarioOptions consentPopUpSeen(ScenarioOptions options = {}) {
+    options.intPrefs.emplace_back("opened", 1);
+    return options;
+}
+
 // The keys of the store's file in the order they were last written (deleted keys are gone),
 // as committed at the end of the last frame.
 std::vector<std::string> keysInWriteOrder(const std::filesystem::path& dataDir);
