@@ -410,13 +410,15 @@ TEST(MainMenu, TryAgainLoadsTheMenuAgain) {
     EXPECT_FALSE(m.s->shown("ConnxionVerification"));
 }
 
-// The built-in player takes a friendly against the computer in league 1.
+// The built-in player answers the first run's consent pop-up, then takes a friendly against the
+// computer in league 1.
 TEST(MainMenu, TheMainPathPlaysAFriendlyAgainstTheComputerInLeagueOne) {
     ScenarioOptions options = Menu::presetKeys();
     options.autoplay = true;
     Scenario s(options);
     s.start("Menu");
     ASSERT_TRUE(s.runUntil([&] { return s.record().asked("ConfigLeague_1"); }, 10));
+    EXPECT_EQ(s.prefs().getInt("PA#1", -1), 1) << "the first run's consent pop-up answered, without personalised ads";
     EXPECT_EQ(s.prefs().getInt("GameMode"), 0);
     EXPECT_EQ(s.prefs().getInt("PlayMode"), 0);
     EXPECT_EQ(s.prefs().getInt("SoccerType"), 1);

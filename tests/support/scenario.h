@@ -38,6 +38,9 @@ struct ScenarioOptions {
     std::vector<std::string> withoutScenes;
     bool autoplay = false;                  // the built-in player drives the input instead of the test
     std::filesystem::path dataDir;          // empty: a fresh temporary folder
+    // The desktop's own ad and consent layers, drawn into the scenes, in place of the recording
+    // ones: reach them through game().ads() and game().consent(), not ads() and consent().
+    bool desktopAdLayers = false;
 };
 
 // A game with none of its own scenes, for scenes built by the test.
