@@ -134,6 +134,8 @@ void Game::frame(double unscaledSeconds) {
 
     input_.beginFrame();
     services_.input->poll(input_, runTime_, *scene_);
+    services_.consent->takeInput(input_);
+    services_.ads->takeInput(input_);
     services_.http->poll(runTime_);
     scene_->beginFrame(deltaTime_);
     scene_->dispatchPointer(input_.primaryDown, input_.primaryHeld, input_.primaryUp, input_.pointer);

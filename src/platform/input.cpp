@@ -66,6 +66,19 @@ void InputState::releaseKey(KeyCode k) {
     if (keysHeld.erase(k)) keysUp.insert(k);
 }
 
+void InputState::takeTap() {
+    primaryDown = false;
+    primaryUp = false;
+    if (!touches.empty() && touches.front().phase == TouchPhase::Ended) touches.erase(touches.begin());
+}
+
+// A key no longer held has no release to report.
+void InputState::takeKey(KeyCode k) {
+    keysDown.erase(k);
+    keysHeld.erase(k);
+    keysUp.erase(k);
+}
+
 // The first finger also drives the primary button, as a mouse would.
 void InputState::touch(int id, Vec2 at, TouchPhase phase) {
     auto it = std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; });

@@ -54,6 +54,13 @@ struct InputState {
     void pressKey(KeyCode k);
     void releaseKey(KeyCode k);
     void touch(int id, Vec2 at, TouchPhase phase);
+
+    // For a layer over the screen that answers input itself: what it takes, nothing after it
+    // sees in this frame. Takes this frame's press and release of the primary button and the
+    // first finger's lift.
+    void takeTap();
+    // Takes the key's press, and its release whenever that comes.
+    void takeKey(KeyCode k);
 };
 
 class Scene;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/input.h"
+
 namespace tarvenia {
 
 enum class BannerPosition { Bottom, Top };
@@ -22,6 +24,9 @@ public:
     virtual void setConsent(bool personalised) = 0;
     // Called once per frame with the unscaled frame time; stand-ins that show something use it.
     virtual void advance(double seconds) { (void)seconds; }
+    // Called once per frame right after the input is read, before the scene sees it: a layer
+    // on show over the screen takes the keys it answers (see InputState::takeKey).
+    virtual void takeInput(InputState& input) { (void)input; }
 
     // The reward event: the player has earned a rewarded video's reward. One listener at a
     // time; an empty function removes it. A layer with nothing to reward never calls it.
@@ -49,6 +54,8 @@ public:
     virtual bool isConsentRequired() const = 0;
     virtual void showForm(std::function<void(ConsentError)> dismissed) = 0;
     virtual void advance(double seconds) { (void)seconds; }
+    // As Ads::takeInput; the consent layer is asked first, as its form stands in front.
+    virtual void takeInput(InputState& input) { (void)input; }
 };
 
 class Push {

@@ -19,6 +19,8 @@ inline constexpr const char* kPrivacyPage = "privacy.page";
 // Empty by default: a copy whose operator sets no document runs without the remote check.
 inline constexpr const char* kRemoteDocumentUrl = "remote.document-url";
 inline constexpr const char* kConnectivityCheckUrl = "remote.connectivity-check-url";
+// The application's push-notification identifier: 36 characters, 8-4-4-4-12 hexadecimal.
+inline constexpr const char* kPushId = "push.app-id";
 }  // namespace setting
 
 class Settings {

@@ -9,6 +9,7 @@
 #include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
+#include "scenes/menu_consent_popup.h"
 #include "scenes/menu_scene_remote.h"
 #include "scenes/mode_cards.h"
 #include "scenes/screen_prefabs.h"
@@ -215,6 +216,7 @@ void buildMenuScene(Scene& scene) {
     addConnectionPanel(canvas);
     addRemoteCheck(canvas);
     taps.toast = &addScreenToast(canvas, kToastY);
+    addMenuConsentAndPush(canvas, taps.toast);
 }
 
 }  // namespace tarvenia

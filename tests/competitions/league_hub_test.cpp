@@ -177,7 +177,7 @@ TEST(LeagueHub, TheMainMenuOpensEachLeaguesHubFromItsPanel) {
     for (int league = 1; league <= 4; ++league) {
         SCOPED_TRACE(league);
         const std::string hub = "LeagueTeams_" + std::to_string(league);
-        ScenarioOptions options;
+        ScenarioOptions options = consentPopUpSeen();
         options.withoutScenes = {hub};
         Scenario s(options);
         s.start("Menu");

@@ -87,6 +87,7 @@ TEST(TournamentScreen, AFirstVisitDrawsSixteenTeamsAroundThePlayersAndStartsTheR
     EXPECT_EQ(badges.size(), 16u) << "sixteen different teams";
     EXPECT_FALSE(screen.shown("LevelBTeam0"));
     EXPECT_FALSE(screen.shown("LevelETeam0"));
+    EXPECT_EQ(screen.s->ads().calls, std::vector<std::string>{"hideBanner"}) << "hidden as the bracket loads";
     EXPECT_EQ(screen.visibleCaption(), "BtnStartText");
     EXPECT_TRUE(screen.shown("BtnExit"));
     EXPECT_FALSE(screen.shown("CupWin"));

@@ -27,7 +27,7 @@ constexpr const char* kButton = "FreeCoinsButton";
 struct FreeCoinMenu {
     // No `lastPlayTime`: the game's first run.
     FreeCoinMenu(std::int64_t nowUtc, std::optional<std::int64_t> lastPlayTime, ScenarioOptions options = {})
-        : s(std::move(options)) {
+        : s(consentPopUpSeen(std::move(options))) {
         s.clock().set(nowUtc);
         if (lastPlayTime) s.prefs().setInt64("lastPlayTime", *lastPlayTime);
         s.start("Menu");

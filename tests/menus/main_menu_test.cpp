@@ -31,7 +31,7 @@ struct Menu {
     explicit Menu(ScenarioOptions options = {}, const std::map<std::string, std::string>& settings = {}) {
         // The shop and the cups table stay out, so the menu is still there once it asked for them.
         options.withoutScenes.insert(options.withoutScenes.end(), {"Shop", "Cups_Table"});
-        s = std::make_unique<Scenario>(std::move(options));
+        s = std::make_unique<Scenario>(consentPopUpSeen(std::move(options)));
         for (const auto& [name, value] : settings) s->game().settings().set(name, value);
         s->start("Menu");
         s->seconds(kStartUp);
@@ -92,7 +92,7 @@ TEST(MainMenu, CountersShowZeroForAbsentOrUnreadableCounts) {
 
 // Clicked every frame from the load on, the cups button is first taken 1.0 s in, with the banner.
 TEST(MainMenu, StartUpAsksForConsentStartsTheAdsAndHoldsTapsForOneSecondBeforeTheBanner) {
-    ScenarioOptions options;
+    ScenarioOptions options = consentPopUpSeen();
     options.withoutScenes = {"Cups_Table"};
     Scenario s(options);
     s.start("Menu");
@@ -410,13 +410,15 @@ TEST(MainMenu, TryAgainLoadsTheMenuAgain) {
     EXPECT_FALSE(m.s->shown("ConnxionVerification"));
 }
 
-// The built-in player takes a friendly against the computer in league 1.
+// The built-in player answers the first run's consent pop-up, then takes a friendly against the
+// computer in league 1.
 TEST(MainMenu, TheMainPathPlaysAFriendlyAgainstTheComputerInLeagueOne) {
     ScenarioOptions options = Menu::presetKeys();
     options.autoplay = true;
     Scenario s(options);
     s.start("Menu");
     ASSERT_TRUE(s.runUntil([&] { return s.record().asked("ConfigLeague_1"); }, 10));
+    EXPECT_EQ(s.prefs().getInt("PA#1", -1), 1) << "the first run's consent pop-up answered, without personalised ads";
     EXPECT_EQ(s.prefs().getInt("GameMode"), 0);
     EXPECT_EQ(s.prefs().getInt("PlayMode"), 0);
     EXPECT_EQ(s.prefs().getInt("SoccerType"), 1);

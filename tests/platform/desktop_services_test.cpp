@@ -21,6 +21,7 @@
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/settings_defaults.h"
 #include "platform/ui/screen_controller.h"
+#include "platform/ui/tap_screen.h"
 #include "support/scenario.h"
 
 namespace tarvenia {
@@ -120,6 +121,7 @@ protected:
 class DesktopAdsTest : public DesktopLayersTest {
 protected:
     DesktopAdsTest() {
+        s.game().settings().set(setting::kAdStandIns, "on");
         ads.attach(s.game());
         s.start("Pitch");
     }
@@ -269,6 +271,7 @@ TEST_F(DesktopLayersTest, AdsTurnedOffDrawNothingAndGrantRewards) {
 class DesktopConsentTest : public DesktopLayersTest {
 protected:
     DesktopConsentTest() {
+        s.game().settings().set(setting::kAdStandIns, "on");
         consent.attach(s.game());
         s.start("Pitch");
     }
@@ -349,6 +352,139 @@ TEST_F(DesktopConsentTest, FormIsShownOncePerLoadAndInFrontOfAnAd) {
     refused.reset();
     consent.showForm([&](ConsentError e) { refused = e; });
     EXPECT_TRUE(refused) << "a shown form must be loaded again";
+}
+
+// The layers as the game runs them, over a screen whose buttons stand where the stand-ins'
+// close mark and the consent form's "Agree" show, and whose back key and buttons note what
+// reached them.
+class DesktopLayersInGameTest : public ::testing::Test {
+protected:
+    static constexpr Vec2 kCloseMark{1228, 52};
+    static constexpr Vec2 kAgreeButton{490, 480};
+
+    DesktopLayersInGameTest() : s(inGame()) {
+        s.addScene("Screen", [this](Scene& scene) {
+            addButtonAt(scene, "UnderClose", kCloseMark);
+            addButtonAt(scene, "UnderAgree", kAgreeButton);
+            std::vector<ButtonRow> rows = {{.button = "UnderClose", .then = then::Handler{"reached"}},
+                                           {.button = "UnderAgree", .then = then::Handler{"reached"}}};
+            auto& taps = scene.create("Screen").addBehaviour<TapScreen>(tap_family::matchFlow, rows);
+            taps.backKey = then::Handler{"back"};
+            taps.handle("reached", [this](int, GameObject& button) { reached.push_back(button.name()); });
+            taps.handle("back", [this](int, GameObject&) { reached.push_back("back"); });
+        });
+    }
+    static ScenarioOptions inGame() {
+        ScenarioOptions options = withoutGameScenes();
+        options.desktopAdLayers = true;
+        return options;
+    }
+    static void addButtonAt(Scene& scene, const std::string& name, Vec2 screenPoint) {
+        GameObject& button = scene.create(name);
+        button.setLocalPosition(scene.camera().screenToWorld(screenPoint.x, screenPoint.y, 10));
+        button.setLocalScale({1, 1, 1});
+        button.addCollider({Collider::Shape::Box, {1, 1, 0.1f}});
+    }
+    void start(const std::string& standIns) {
+        s.game().settings().set(setting::kAdStandIns, standIns);
+        s.start("Screen");
+        s.frames(1);
+    }
+    Ads& ads() { return s.game().ads(); }
+    bool onShow(const std::string& name) { return s.scene().find(name) != nullptr; }
+    void escape() { s.key({Key::Escape, 0}); }
+
+    Scenario s;
+    std::vector<std::string> reached;
+};
+
+TEST_F(DesktopLayersInGameTest, UnderBothTestButtonsIsWhatTheScreenRoutes) {
+    start("on");
+    s.tapScreen(kCloseMark);
+    s.seconds(0.3);
+    s.tapScreen(kAgreeButton);
+    escape();
+    EXPECT_EQ(reached, (std::vector<std::string>{"UnderClose", "UnderAgree", "back"}));
+}
+
+TEST_F(DesktopLayersInGameTest, AStandInsButtonTakesItsOwnClickAndNothingUnderItSeesIt) {
+    start("on");
+    s.game().settings().set(setting::kConsentMode, "form");
+    ads().showInterstitial();
+    s.seconds(1.6);
+    ASSERT_NEAR(s.screenPointOf(s.object("AdCloseButton").position()).x, kCloseMark.x, 1);
+    s.tapScreen(kCloseMark);
+    EXPECT_FALSE(onShow("AdInterstitial"));
+    s.game().consent().loadForm([](ConsentError) {});
+    s.game().consent().showForm([](ConsentError) {});
+    s.frames(1);
+    s.tapScreen(kAgreeButton);
+    EXPECT_FALSE(onShow("ConsentDialog"));
+    EXPECT_TRUE(reached.empty());
+    s.clickObject("UnderClose");  // a click within one frame, with nothing over the button
+    EXPECT_EQ(reached, std::vector<std::string>{"UnderClose"});
+}
+
+// The back key closes an interstitial once its close mark shows, and a rewarded video unwatched;
+// the screen behind sees neither the key nor, later, its release.
+TEST_F(DesktopLayersInGameTest, TheBackKeyClosesTheStandInAndNeverReachesTheScreenBehind) {
+    start("on");
+    ads().showInterstitial();
+    s.seconds(0.5);
+    escape();
+    EXPECT_TRUE(onShow("AdInterstitial")) << "no close mark yet";
+    s.seconds(1.1);
+    s.keyDown({Key::Escape, 0});
+    EXPECT_FALSE(onShow("AdInterstitial"));
+    s.keyUp({Key::Escape, 0});
+    EXPECT_EQ(s.game().input().keysUp.count({Key::Escape, 0}), 0u) << "the release went with the press";
+
+    std::optional<bool> watched;
+    ads().showRewardedVideo([&](bool completed) { watched = completed; });
+    s.frames(1);
+    escape();
+    EXPECT_EQ(watched, false);
+    EXPECT_FALSE(onShow("AdRewardedVideo"));
+    EXPECT_TRUE(reached.empty());
+    escape();
+    EXPECT_EQ(reached, std::vector<std::string>{"back"});
+}
+
+TEST_F(DesktopLayersInGameTest, TheConsentFormKeepsTheBackKeyWhileItWaitsForAnAnswer) {
+    start("off");
+    s.game().settings().set(setting::kConsentMode, "form");
+    s.game().consent().loadForm([](ConsentError) {});
+    s.game().consent().showForm([](ConsentError) {});
+    s.frames(1);
+    escape();
+    EXPECT_TRUE(onShow("ConsentDialog"));
+    EXPECT_TRUE(reached.empty());
+}
+
+// Off, or a value the layer does not know: banners and interstitials are answered as a network
+// with nothing to show, at debug level; a rewarded video still shows its card and completes.
+TEST_F(DesktopLayersInGameTest, WithoutStandInsOnlyTheRewardedVideoShows) {
+    start("sometimes");
+    ads().showBanner(BannerPosition::Bottom);
+    ads().showInterstitial();
+    ads().hideBanner();
+    s.frames(1);
+    EXPECT_FALSE(onShow("AdLayer"));
+    EXPECT_TRUE(s.logged("Ads: no banner to show at the bottom: no ad network on the desktop"));
+    EXPECT_TRUE(s.logged("Ads: no interstitial to show: no ad network on the desktop"));
+    EXPECT_EQ(s.countLogged("Ads: unknown ads.stand-ins \"sometimes\" (on or off)"), 1);
+    EXPECT_FALSE(s.logged("Ads: show interstitial")) << "nothing logged as shown";
+    s.tapScreen(kCloseMark);
+    EXPECT_EQ(reached, std::vector<std::string>{"UnderClose"});
+
+    std::optional<bool> watched;
+    ads().showRewardedVideo([&](bool completed) { watched = completed; });
+    s.frames(1);
+    EXPECT_TRUE(onShow("AdRewardedVideo"));
+    s.seconds(4.9);
+    EXPECT_EQ(watched, std::nullopt);
+    s.seconds(0.2);
+    EXPECT_EQ(watched, true);
 }
 
 TEST(DesktopPushTest, IdentifierMustBeOfTheEightFourFourFourTwelveHexForm) {

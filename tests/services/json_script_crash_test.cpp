@@ -78,7 +78,7 @@ public:
     explicit RemoteMenu(RemoteSetup setup = {}) : setup_(std::move(setup)) {}
 
     void start() {
-        s = std::make_unique<Scenario>(setup_.options);
+        s = std::make_unique<Scenario>(consentPopUpSeen(setup_.options));  // a returning player
         s->clock().set(midYear(setup_.year));
         if (setup_.addresses) {
             s->game().settings().set(setting::kRemoteDocumentUrl, setup_.documentUrl.value_or(server.url(kDocumentPath)));

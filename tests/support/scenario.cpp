@@ -10,6 +10,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_consent.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/curl/curl_http.h"
 #include "platform/sdl/sdl_text_metrics.h"
@@ -90,13 +92,18 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
     auto audio = std::make_unique<SilentAudio>();
     audio_ = audio.get();
     services.audio = std::move(audio);
-    auto ads = std::make_unique<RecordingAds>();
-    ads_ = ads.get();
-    ads_->record = &record_;
-    services.ads = std::move(ads);
-    auto consent = std::make_unique<RecordingConsent>();
-    consent_ = consent.get();
-    services.consent = std::move(consent);
+    if (options.desktopAdLayers) {
+        services.ads = std::make_unique<DesktopAds>(*log, true);
+        services.consent = std::make_unique<DesktopConsent>(*log);
+    } else {
+        auto ads = std::make_unique<RecordingAds>();
+        ads_ = ads.get();
+        ads_->record = &record_;
+        services.ads = std::move(ads);
+        auto consent = std::make_unique<RecordingConsent>();
+        consent_ = consent.get();
+        services.consent = std::move(consent);
+    }
     auto push = std::make_unique<RecordingPush>();
     push_ = push.get();
     services.push = std::move(push);
@@ -114,6 +121,10 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
 
     game_ = std::make_unique<Game>(std::move(services), log, options.seed);
     record_.follow(*game_);
+    if (options.desktopAdLayers) {
+        static_cast<DesktopAds&>(game_->ads()).attach(*game_);
+        static_cast<DesktopConsent&>(game_->consent()).attach(*game_);
+    }
     installGameAssets(*game_, sharedAssets());
     if (options.gameScenes) registerScenes(options.withoutScenes);
     for (const auto& [key, value] : options.intPrefs) game_->prefs().setInt(key, value);

@@ -38,12 +38,22 @@ struct ScenarioOptions {
     std::vector<std::string> withoutScenes;
     bool autoplay = false;                  // the built-in player drives the input instead of the test
     std::filesystem::path dataDir;          // empty: a fresh temporary folder
+    // The desktop's own ad and consent layers, drawn into the scenes, in place of the recording
+    // ones: reach them through game().ads() and game().consent(), not ads() and consent().
+    bool desktopAdLayers = false;
 };
 
 // A game with none of its own scenes, for scenes built by the test.
 inline ScenarioOptions withoutGameScenes() {
     ScenarioOptions options;
     options.gameScenes = false;
+    return options;
+}
+
+// A returning player's store: the consent pop-up was offered on an earlier run, so the main
+// menu opens without it in the way of its buttons.
+inline ScenarioOptions consentPopUpSeen(ScenarioOptions options = {}) {
+    options.intPrefs.emplace_back("opened", 1);
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/settings_defaults.h"
 #include "platform/behaviour.h"
 #include "platform/game.h"
+#include "platform/log_text.h"
 #include "platform/scene.h"
 #include "platform/ui/screen_controller.h"
 
@@ -13,6 +14,8 @@ namespace tarvenia {
 namespace {
 constexpr double kCloseButtonDelaySeconds = 1.5;
 constexpr const char* kCloseButtonName = "AdCloseButton";
+constexpr const char* kStandInsOn = "on";
+constexpr const char* kStandInsOff = "off";
 constexpr double kRewardedVideoSeconds = 5.0;
 // Behind the consent form's layer, in front of everything in the scene.
 constexpr float kLayerDepthFactor = 2.0f;
@@ -75,9 +78,25 @@ void DesktopAds::setConsent(bool personalised) {
     log_.info("Ads: consent {}", personalised ? "personalised" : "non-personalised");
 }
 
+// A layer that draws nothing answers alike whatever the setting says.
+bool DesktopAds::nothingToShow() const {
+    if (!drawing()) return false;
+    const std::string standIns = game_->settings().get(setting::kAdStandIns);
+    if (standIns == kStandInsOn) return false;
+    if (standIns != kStandInsOff && standIns != reportedStandIns_) {
+        log_.warn("Ads: unknown {} {} (on or off); answering as \"off\"", setting::kAdStandIns, quotedForLog(standIns));
+        reportedStandIns_ = standIns;
+    }
+    return true;
+}
+
 void DesktopAds::showBanner(BannerPosition position) {
-    log_.info("Ads: show banner at the {}{}", position == BannerPosition::Top ? "top" : "bottom",
-              unitNote("unit", setting::kBannerUnit));
+    const char* edge = position == BannerPosition::Top ? "top" : "bottom";
+    if (nothingToShow()) {
+        log_.debug("Ads: no banner to show at the {}: no ad network on the desktop", edge);
+        return;
+    }
+    log_.info("Ads: show banner at the {}{}", edge, unitNote("unit", setting::kBannerUnit));
     banner_ = position;
     if (!overlay_.isBuilt()) {
         ensureLayer();
@@ -88,13 +107,17 @@ void DesktopAds::showBanner(BannerPosition position) {
 }
 
 void DesktopAds::hideBanner() {
-    log_.info("Ads: hide banner");
+    log_.log(banner_ ? spdlog::level::info : spdlog::level::debug, "Ads: hide banner");
     banner_.reset();
     removeView(views_.banner);
     if (!somethingOnShow()) overlay_.clear();
 }
 
 void DesktopAds::showInterstitial() {
+    if (nothingToShow()) {
+        log_.debug("Ads: no interstitial to show: no ad network on the desktop");
+        return;
+    }
     log_.info("Ads: show interstitial{}", unitNote("unit", setting::kInterstitialUnit));
     if (fullScreen_ != FullScreen::None) {
         log_.info("Ads: interstitial not shown: a full-screen ad is already on show");
@@ -149,6 +172,17 @@ void DesktopAds::advanceFullScreen() {
         finishRewardedVideo(true);
     else
         updateCountdown();
+}
+
+// The back key is the full-screen ad's while it is on show, also before its close mark shows.
+void DesktopAds::takeInput(InputState& input) {
+    const KeyCode back{Key::Escape, 0};
+    if (fullScreen_ == FullScreen::None || !input.keyDown(back)) return;
+    input.takeKey(back);
+    if (fullScreen_ == FullScreen::RewardedVideo)
+        finishRewardedVideo(false);
+    else if (views_.closeButton)
+        closeInterstitial();
 }
 
 // The layer lives in the active scene; after a scene change it is built again from what is on show.

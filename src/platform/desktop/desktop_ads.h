@@ -1,9 +1,15 @@
 #pragma once
-// The advertising layer on the desktop: no ad network, but what a player would see of one,
-// drawn in front of whichever scene is on show: a banner strip at the top or the bottom, an
-// interstitial house ad whose close button appears after a short delay, and a rewarded video
-// shown as a countdown with a skip button. The delays run on real time, so they go on while
-// the game is paused. Every call is logged.
+// The advertising layer on the desktop. No ad network stands behind it, so by default it
+// answers as a network with nothing to show: no banner and no interstitial, each request
+// logged at debug level. A rewarded video is a short card with a countdown that the player
+// watches to its end or closes, so that what the game gates on a video stays in reach. With
+// the setting "ads.stand-ins" at "on" it also draws what a player would see of a network: a
+// banner strip at the top or the bottom and an interstitial house ad whose close mark appears
+// after a short delay. Everything is drawn in front of whichever scene is on show; the delays
+// run on real time, so they go on while the game is paused. Every call is logged.
+//
+// A full-screen ad on show takes its own clicks and the back key (Escape): the back key closes
+// an interstitial once its close mark shows, and closes a rewarded video unwatched.
 //
 // With ads turned off (`visible` false) nothing is drawn: an interstitial is over at once and
 // a rewarded video counts as watched to the end, so no reward is out of the player's reach.
@@ -38,6 +44,7 @@ public:
     void setConsent(bool personalised) override;
     // Counts the full-screen ad's time and brings what is on show into a newly loaded scene.
     void advance(double seconds) override;
+    void takeInput(InputState& input) override;
 
 private:
     enum class FullScreen { None, Interstitial, RewardedVideo };
@@ -49,6 +56,8 @@ private:
     };
 
     bool drawing() const { return visible_ && game_; }
+    // True when banners and interstitials are answered as a network with nothing to show.
+    bool nothingToShow() const;
     bool somethingOnShow() const { return banner_ || fullScreen_ != FullScreen::None; }
     bool ensureLayer();
     void rebuild();
@@ -74,6 +83,7 @@ private:
     FullScreen fullScreen_ = FullScreen::None;
     double fullScreenSeconds_ = 0;
     std::function<void(bool)> videoDone_;
+    mutable std::string reportedStandIns_;  // the unknown value already warned about
 };
 
 }  // namespace tarvenia

@@ -99,6 +99,10 @@ void DesktopConsent::advance(double) {
     overlay_.follow();
 }
 
+void DesktopConsent::takeInput(InputState& input) {
+    if (formOnShow_) input.takeKey({Key::Escape, 0});
+}
+
 void DesktopConsent::buildForm() {
     GameObject& root = overlay_.build(*game_->scene());
     overlay_.addBlocker(root, "ConsentBackdrop", {{0, 0}, kScreenSize, kBackdropLift}, kBackdrop);

@@ -5,7 +5,8 @@
 //   "form": a form is available and consent is required until the player answers it; the form
 //           is a full-screen dialog with "Agree" and "Decline", dismissed by either;
 //   "error": information updates fail with an error text.
-// The answer lasts for the run. An unknown mode is reported once and taken as "none".
+// The answer lasts for the run. An unknown mode is reported once and taken as "none". The form
+// wants an answer: while it is on show the back key (Escape) is its own and does nothing.
 #include <functional>
 #include <string>
 
@@ -32,6 +33,7 @@ public:
     void showForm(std::function<void(ConsentError)> dismissed) override;
     // Brings a form on show into a newly loaded scene.
     void advance(double seconds) override;
+    void takeInput(InputState& input) override;
 
 private:
     enum class Mode { None, Form, Error };

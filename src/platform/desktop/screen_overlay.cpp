@@ -4,6 +4,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/camera.h"
+#include "platform/game.h"
 #include "platform/scene.h"
 #include "platform/ui/ui_layout.h"
 
@@ -36,10 +37,13 @@ public:
     float textPixels = 0;
 };
 
+// The button takes its tap, so that what stood under it, once the button has gone, never
+// sees the same tap.
 class OverlayButton : public Behaviour {
 public:
     explicit OverlayButton(std::function<void()> onTap) : onTap_(std::move(onTap)) {}
     void onPointerUp() override {
+        game().input().takeTap();
         if (onTap_) onTap_();
     }
 

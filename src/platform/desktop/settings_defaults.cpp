@@ -25,6 +25,7 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {setting::kBannerUnit, "desktop-banner"},
     {setting::kInterstitialUnit, "desktop-interstitial"},
     {setting::kRewardedUnit, "desktop-rewarded"},
+    {setting::kAdStandIns, "off"},
     {setting::kConsentMode, "none"},
     {setting::kDeveloperMode, "0"},
 };

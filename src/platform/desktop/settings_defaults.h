@@ -9,12 +9,13 @@
 namespace tarvenia {
 
 namespace setting {
-// 36 characters, 8-4-4-4-12 hexadecimal.
-inline constexpr const char* kPushId = "push.app-id";
 inline constexpr const char* kAdsAppId = "ads.app-id";
 inline constexpr const char* kBannerUnit = "ads.banner-unit";
 inline constexpr const char* kInterstitialUnit = "ads.interstitial-unit";
 inline constexpr const char* kRewardedUnit = "ads.rewarded-unit";
+// "on" draws a stand-in for every ad; "off" (built in) answers banners and interstitials as a
+// network with nothing to show, and shows rewarded videos only.
+inline constexpr const char* kAdStandIns = "ads.stand-ins";
 // How the desktop consent layer answers: "none", "form" or "error".
 inline constexpr const char* kConsentMode = "consent.mode";
 }  // namespace setting

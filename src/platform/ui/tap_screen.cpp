@@ -132,16 +132,18 @@ bool TapScreen::allows(const ButtonRow& row, GameObject& button) {
     return condition->second(row.onlyIf->arg, button);
 }
 
-// Opens the page in the browser, or tells the player why nothing opens.
-void TapScreen::openPage(const std::string& setting) {
-    auto page = pages.find(setting);
-    const std::string address = page == pages.end() ? std::string() : page->second;
+void openPageOrSayWhy(Game& game, const std::string& setting, const std::string& address, UiToast* toast) {
     if (address.empty()) {
-        game().log().info("No address is set for \"{}\"; nothing to open", setting);
+        game.log().info("No address is set for \"{}\"; nothing to open", setting);
         if (toast) toast->show(UiCaption::ofKey(kNoAddressNote));
         return;
     }
-    if (!game().shell().openUrl(address) && toast) toast->show(UiCaption::ofKey(kPageFailedNote));
+    if (!game.shell().openUrl(address) && toast) toast->show(UiCaption::ofKey(kPageFailedNote));
+}
+
+void TapScreen::openPage(const std::string& setting) {
+    auto page = pages.find(setting);
+    openPageOrSayWhy(game(), setting, page == pages.end() ? std::string() : page->second, toast);
 }
 
 std::vector<std::string> TapScreen::tapButtonNames() const {

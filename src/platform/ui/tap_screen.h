@@ -18,6 +18,7 @@
 
 namespace tarvenia {
 
+class Game;
 class UiToast;
 struct SoundClip;
 
@@ -138,6 +139,10 @@ private:
     mutable bool canTap_ = true;  // a screen of its own gate; canTap() is its one way in
     bool leaving_ = false;
 };
+
+// Opens the page in the browser, or tells the player on `toast` (when there is one) why
+// nothing opens; `setting` names the page's address in the log.
+void openPageOrSayWhy(Game& game, const std::string& setting, const std::string& address, UiToast* toast);
 
 // Plays `clip` through the object's audio source unless the source is busy.
 void playSfx(GameObject& owner, const SoundClip* clip);
