@@ -9,6 +9,7 @@
 #include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
+#include "scenes/language_chooser.h"
 #include "scenes/mode_cards.h"
 #include "scenes/screen_prefabs.h"
 
@@ -212,6 +213,7 @@ void buildMenuScene(Scene& scene) {
     addLeagueButtons(canvas);
     addModePanels(canvas, menu);
     addConnectionPanel(canvas);
+    addLanguageChooser(canvas);
     taps.toast = &addScreenToast(canvas, kToastY);
 }
 
