@@ -1,0 +1,163 @@
+// The shipped languages against the screens: every file holds the English file's keys, every
+// scene shows only texts of its language's table (or data: numbers and names), and no fixed text
+// needs more room than its label has, measured with the label font.
+#include <gtest/gtest.h>
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "art/team_list.h"
+#include "i18n/game_multi_lang.h"
+#include "i18n/language_file.h"
+#include "match/pref_keys.h"
+#include "platform/ui/ui_text.h"
+#include "support/scenario.h"
+
+namespace tarvenia {
+namespace {
+
+using Table = std::map<std::string, std::string>;
+
+Table shippedTable(const std::string& code) {
+    FileTextResources files(TARVENIA_ASSET_DIR, *spdlog::default_logger_raw());
+    std::optional<std::string> text = files.load(kLanguageFolder + code);
+    if (!text) return {};
+    LanguageFile file = parseLanguageFile(*text);
+    EXPECT_TRUE(file.repeatedKeys.empty()) << code << ": " << file.repeatedKeys.front();
+    return Table(file.entries.begin(), file.entries.end());
+}
+
+std::set<std::string> placeholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(\{[a-z_]+\})");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+std::vector<std::string> keysOf(const Table& table) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : table) keys.push_back(key);
+    return keys;
+}
+
+class LanguageFileKeysTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageFileKeysTest, HoldsExactlyTheEnglishKeysWithTheirPlaceholders) {
+    const Table english = shippedTable("en");
+    const Table table = shippedTable(GetParam());
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(keysOf(table), keysOf(english));
+    for (const auto& [key, value] : english) {
+        auto it = table.find(key);
+        if (it == table.end()) continue;
+        EXPECT_EQ(placeholdersOf(it->second), placeholdersOf(value)) << key;
+        EXPECT_FALSE(it->second.empty()) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFileKeysTest, testing::ValuesIn(kShippedLanguages));
+
+std::string withoutTags(const std::string& text) {
+    static const std::regex tag(R"(</?(b|i|color(=#[0-9a-fA-F]{6})?|size(=[0-9]+)?)>)");
+    return std::regex_replace(text, tag, "");
+}
+
+std::string escapedForRegex(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, R"(\$&)");
+}
+
+// What a screen may show: a text of the table, with its placeholders filled by anything; a
+// number, a score, a clock or a formation; a team's or a player's name.
+class ShownTexts {
+public:
+    ShownTexts(const Table& table, const std::vector<std::string>& names) : names_(names.begin(), names.end()) {
+        static const std::regex placeholder(R"(\\\{[a-z_]+\\\})");
+        for (const auto& [key, value] : table) {
+            values_.insert(value);
+            if (!placeholdersOf(value).empty())
+                patterns_.emplace_back(std::regex_replace(escapedForRegex(value), placeholder, "(.+)"));
+        }
+    }
+    bool allowed(const std::string& text) const {
+        static const std::regex data(R"([0-9 +\-:.,/()x×]*)");
+        if (text.empty() || values_.contains(text) || names_.contains(text) || std::regex_match(text, data)) return true;
+        return std::ranges::any_of(patterns_, [&](const std::regex& p) { return std::regex_match(text, p); });
+    }
+
+private:
+    std::set<std::string> values_;
+    std::set<std::string> names_;
+    std::vector<std::regex> patterns_;
+};
+
+std::vector<std::string> teamAndPlayerNames() {
+    std::vector<std::string> names{keys::defaultPlayer1Name, "Player_2", "CPU"};
+    for (const TeamInfo& team : loadTeamList(assetDir() / "teams.txt").teams) names.push_back(team.name);
+    return names;
+}
+
+std::vector<std::string> sceneNames() {
+    Scenario catalogOnly;
+    std::vector<std::string> names;
+    for (int i = 0; i < int(catalogOnly.game().catalog().size()); ++i) names.push_back(*catalogOnly.game().catalog().nameAt(i));
+    return names;
+}
+
+// A padded box keeps this share of its width for text, as the labels do.
+constexpr float kTextRoomShare = 1 - 2 * 0.08f;
+
+class ScreenTextsTest : public testing::TestWithParam<const char*> {
+protected:
+    // Every label with a key: its text fits its box whole, at a third of its height or more.
+    void expectKeyedLabelsFit(Scenario& run, const Table& table) {
+        TextMetrics& metrics = run.game().textMetrics();
+        for (GameObject* object : run.scene().objects()) {
+            for (const auto& behaviour : object->behaviours()) {
+                auto* label = dynamic_cast<TextTranslator*>(behaviour.get());
+                if (!label || label->key().empty()) continue;
+                auto value = table.find(label->key());
+                ASSERT_NE(value, table.end()) << object->name() << " shows the missing key " << label->key();
+                FittedLabel fitted = fitLabel(metrics, value->second, label->lineHeight(), label->box(), label->bold());
+                EXPECT_EQ(fitted.text, value->second) << object->name() << " cuts its text";
+                EXPECT_LE(metrics.measure(fitted.text, fitted.lineHeight, label->bold()).x,
+                          label->box().x * kTextRoomShare + 0.01f)
+                    << object->name() << ": " << fitted.text;
+            }
+        }
+    }
+    void expectShownTextsFromTable(Scenario& run, const ShownTexts& allowed) {
+        for (GameObject* object : run.scene().objects()) {
+            if (!object->activeInHierarchy() || !object->text() || !object->text()->visible) continue;
+            const std::string shown = withoutTags(object->text()->text);
+            EXPECT_TRUE(allowed.allowed(shown)) << run.scene().name() << ": " << object->name() << " shows \"" << shown << "\"";
+        }
+    }
+};
+
+TEST_P(ScreenTextsTest, EverySceneShowsItsLanguagesTextsAndEveryFixedTextFitsItsLabel) {
+    const Table table = shippedTable(GetParam());
+    ASSERT_FALSE(table.empty());
+    const ShownTexts allowed(table, teamAndPlayerNames());
+    for (const std::string& scene : sceneNames()) {
+        SCOPED_TRACE(scene);
+        ScenarioOptions options;
+        options.stringPrefs = {{keys::language, GetParam()}};
+        Scenario run(options);
+        run.start(scene);
+        run.frames(3);
+        EXPECT_FALSE(run.logged("in your text files")) << "a label asks for a key its file lacks";
+        expectShownTextsFromTable(run, allowed);
+        expectKeyedLabelsFit(run, table);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ScreenTextsTest, testing::ValuesIn(kShippedLanguages));
+
+}  // namespace
+}  // namespace tarvenia
