@@ -14,7 +14,9 @@
 #include "i18n/game_multi_lang.h"
 #include "i18n/language_file.h"
 #include "match/pref_keys.h"
+#include "menus/pause_menu.h"
 #include "platform/ui/ui_text.h"
+#include "support/match_scenario.h"
 #include "support/scenario.h"
 
 namespace tarvenia {
@@ -131,6 +133,14 @@ protected:
             }
         }
     }
+    // Every shown label, whatever set its text, shows it whole.
+    void expectShownLabelsUncut(Scenario& run) {
+        for (GameObject* object : run.scene().objects()) {
+            auto* label = object->getBehaviour<TextTranslator>();
+            if (!label || !object->activeInHierarchy() || !label->source()) continue;
+            EXPECT_EQ(object->text()->text.find("\u2026"), std::string::npos) << object->name() << ": " << *label->source();
+        }
+    }
     void expectShownTextsFromTable(Scenario& run, const ShownTexts& allowed) {
         for (GameObject* object : run.scene().objects()) {
             if (!object->activeInHierarchy() || !object->text() || !object->text()->visible) continue;
@@ -155,6 +165,30 @@ TEST_P(ScreenTextsTest, EverySceneShowsItsLanguagesTextsAndEveryFixedTextFitsIts
         expectShownTextsFromTable(run, allowed);
         expectKeyedLabelsFit(run, table);
     }
+}
+
+// What shows only once a match has run: the result panel after a win, a draw and a loss, with
+// its headline and summary, and the pause panel.
+TEST_P(ScreenTextsTest, TheResultAndPausePanelsShowTheirLanguageWhole) {
+    const Table table = shippedTable(GetParam());
+    const ShownTexts allowed(table, teamAndPlayerNames());
+    for (auto [playerGoals, opponentGoals] : {std::pair{3, 1}, std::pair{2, 2}, std::pair{0, 4}}) {
+        SCOPED_TRACE(testing::Message() << playerGoals << "-" << opponentGoals);
+        MatchScenario m(matchOptions({{"GameMode", 0}, {"IsTournament", 2}}, {{keys::language, GetParam()}}));
+        m.loadToKickOff();
+        m.finishAt(playerGoals, opponentGoals);
+        m.s.frames(2);
+        expectShownTextsFromTable(m.s, allowed);
+        expectShownLabelsUncut(m.s);
+    }
+    MatchScenario m(matchOptions({{"GameMode", 0}}, {{keys::language, GetParam()}}));
+    m.loadToKickOff();
+    m.s.tapObject(pause_button::kPause);
+    m.s.frames(2);
+    ASSERT_TRUE(m.s.shown("PausePlaneTitle"));
+    expectShownTextsFromTable(m.s, allowed);
+    expectShownLabelsUncut(m.s);
+    EXPECT_FALSE(m.s.logged("in your text files"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenTextsTest, testing::ValuesIn(kShippedLanguages));
