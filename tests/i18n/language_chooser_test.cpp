@@ -47,6 +47,19 @@ TEST(LanguageChooserTest, OpensOnTheStoredChoiceWithoutTakingItForAChange) {
     EXPECT_EQ(run.countLogged(kMenuLoaded), 1);
 }
 
+// A stored code that is not a shipped language never reaches the file system: the menu is English.
+TEST(LanguageChooserTest, AStoredPathInPlaceOfACodeGivesTheEnglishMenu) {
+    ScenarioOptions options;
+    options.stringPrefs = {{"_language", "../x"}};
+    Scenario run(options);
+    run.start("Menu");
+    run.frames(1);
+    EXPECT_EQ(run.text("MenuTagline"), "Flick your team to glory");
+    EXPECT_EQ(run.countLogged("The stored language \"../x\" is not one of the game's languages; English is shown"), 1);
+    EXPECT_FALSE(run.logged("Text resource"));
+    EXPECT_FALSE(run.logged("in your text files"));
+}
+
 // The first holder of a scene is the live one while the scene lasts; a second one reloads the
 // table as well and is gone at the end of the frame.
 TEST(LanguageHolderTest, OneLiveHolderAndEverySceneWithOneReloadsTheTable) {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "art/team_list.h"
@@ -33,11 +32,32 @@ Table shippedTable(const std::string& code) {
     return Table(file.entries.begin(), file.entries.end());
 }
 
-std::set<std::string> placeholdersOf(const std::string& text) {
-    static const std::regex placeholder(R"(\{[a-z_]+\})");
-    std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
+bool isPlaceholderName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+// The text between its placeholders (such as "{name}"): one piece more than it has placeholders.
+std::vector<std::string> piecesBetweenPlaceholders(const std::string& text) {
+    std::vector<std::string> pieces{""};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+        if (close != std::string::npos && isPlaceholderName(std::string_view(text).substr(i + 1, close - i - 1))) {
+            pieces.emplace_back();
+            i = close;
+        } else {
+            pieces.back() += text[i];
+        }
+    }
+    return pieces;
+}
+
+std::multiset<std::string> placeholdersOf(const std::string& text) {
+    std::multiset<std::string> found;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close != std::string::npos && isPlaceholderName(std::string_view(text).substr(open + 1, close - open - 1)))
+            found.insert(text.substr(open, close - open + 1));
+    }
     return found;
 }
 
@@ -64,14 +84,39 @@ TEST_P(LanguageFileKeysTest, HoldsExactlyTheEnglishKeysWithTheirPlaceholders) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFileKeysTest, testing::ValuesIn(kShippedLanguages));
 
+// The text a label shows without its rich-text tags.
 std::string withoutTags(const std::string& text) {
-    static const std::regex tag(R"(</?(b|i|color(=#[0-9a-fA-F]{6})?|size(=[0-9]+)?)>)");
-    return std::regex_replace(text, tag, "");
+    static const std::string_view tags[] = {"b", "/b", "i", "/i", "/color", "/size", "color=", "size="};
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text[i] == '<' ? text.find('>', i) : std::string::npos;
+        const std::string_view inside = close == std::string::npos ? "" : std::string_view(text).substr(i + 1, close - i - 1);
+        const bool isTag = std::ranges::any_of(tags, [&](std::string_view tag) {
+            return tag.ends_with('=') ? inside.starts_with(tag) : inside == tag;
+        });
+        if (isTag)
+            i = close;
+        else
+            out += text[i];
+    }
+    return out;
 }
 
-std::string escapedForRegex(const std::string& text) {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    return std::regex_replace(text, special, R"(\$&)");
+// Whether `text` is the pieces in order with something in every hole between them.
+bool fillsTheHoles(std::string_view text, const std::vector<std::string>& pieces) {
+    if (!text.starts_with(pieces.front()) || !text.ends_with(pieces.back())) return false;
+    std::size_t at = pieces.front().size();
+    const std::size_t lastStart = text.size() - pieces.back().size();
+    for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+        const std::size_t found = text.find(pieces[i], at + 1);
+        if (found == std::string_view::npos || found + pieces[i].size() > lastStart) return false;
+        at = found + pieces[i].size();
+    }
+    return lastStart > at;
+}
+
+bool isData(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return std::string_view("0123456789 +-:.,/()x").find(c) != std::string_view::npos; });
 }
 
 // What a screen may show: a text of the table, with its placeholders filled by anything; a
@@ -79,23 +124,20 @@ std::string escapedForRegex(const std::string& text) {
 class ShownTexts {
 public:
     ShownTexts(const Table& table, const std::vector<std::string>& names) : names_(names.begin(), names.end()) {
-        static const std::regex placeholder(R"(\\\{[a-z_]+\\\})");
         for (const auto& [key, value] : table) {
             values_.insert(value);
-            if (!placeholdersOf(value).empty())
-                patterns_.emplace_back(std::regex_replace(escapedForRegex(value), placeholder, "(.+)"));
+            if (!placeholdersOf(value).empty()) patterns_.push_back(piecesBetweenPlaceholders(value));
         }
     }
     bool allowed(const std::string& text) const {
-        static const std::regex data(R"([0-9 +\-:.,/()x×]*)");
-        if (text.empty() || values_.contains(text) || names_.contains(text) || std::regex_match(text, data)) return true;
-        return std::ranges::any_of(patterns_, [&](const std::regex& p) { return std::regex_match(text, p); });
+        if (values_.contains(text) || names_.contains(text) || isData(text)) return true;
+        return std::ranges::any_of(patterns_, [&](const auto& pieces) { return fillsTheHoles(text, pieces); });
     }
 
 private:
     std::set<std::string> values_;
     std::set<std::string> names_;
-    std::vector<std::regex> patterns_;
+    std::vector<std::vector<std::string>> patterns_;
 };
 
 std::vector<std::string> teamAndPlayerNames() {
