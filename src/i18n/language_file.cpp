@@ -40,8 +40,8 @@ LanguageFile parseLanguageFile(std::string_view text) {
         if (equals == std::string_view::npos || line.front() == '#') continue;
         std::string key(line.substr(0, equals));
         if (!seen.insert(key).second) {
-            file.repeatedKey = key;
-            break;
+            file.repeatedKeys.push_back(std::move(key));
+            continue;
         }
         file.entries.emplace_back(std::move(key), withLineBreaks(line.substr(equals + 1)));
     }

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "i18n/game_multi_lang.h"
 #include "names/game_tags.h"
 #include "platform/behaviour.h"
 #include "platform/game.h"
+#include "platform/ui/ui_text.h"
 
 namespace tarvenia {
 
@@ -13,17 +15,23 @@ constexpr float kHalfWidth = 12.0f;  // the walled area, in field units
 constexpr float kHalfHeight = 6.5f;
 constexpr float kDiscDiameter = 1.6f;
 constexpr float kKick = 14.0f;  // impulse per disc at start: a lively but readable speed
+constexpr Vec2 kTickerBox{6, 1.2f};
+constexpr Vec2 kButtonSize{4, 1.1f};
 
 // Counts seconds on its text, from a frame task.
 class DemoTicker : public Behaviour {
 public:
-    void onStart() override { startTask(tick()); }
+    void onStart() override {
+        show(0);
+        startTask(tick());
+    }
 
 private:
+    void show(int ticks) { showLabelText(&object(), filledIn(lookUpText(game(), "demo_ticks"), "{count}", std::to_string(ticks))); }
     Task tick() {
         for (int n = 1;; ++n) {
             co_await waitSeconds(1.0);
-            object().text()->text = "Ticks: " + std::to_string(n);
+            show(n);
             game().log().info("Demo tick {}", n);
         }
     }
@@ -94,22 +102,25 @@ void buildDemoScene(Scene& scene) {
     scene.camera().orthographic = true;
     scene.camera().orthographicSize = 8;
     scene.camera().position = {0, 0, -10};
+    addLanguageHolder(scene);
     addWalls(scene);
     addDiscs(scene);
 
     GameObject& button = scene.create("DemoButton");
     button.setLocalPosition({9, 7.2f, -1});
-    button.setLocalScale({4, 1.1f, 1});
+    button.setLocalScale({kButtonSize.x, kButtonSize.y, 1});
     button.addRenderer({Renderer::Shape::Quad, "", Color::rgb(250, 170, 30)});
     button.addCollider({Collider::Shape::Box});
     button.addBehaviour<DemoButton>();
     GameObject& label = scene.create("DemoButtonLabel", &button);
     label.setLocalPosition({0, 0, -0.1f});
-    label.addText({Text::Align::Center, "Show ad", 0.6f, Color::rgb(20, 20, 20)});
+    label.addText({Text::Align::Center, "", 0.6f, Color::rgb(20, 20, 20)});
+    translateText(label, "demo_show_ad", kButtonSize);
 
     GameObject& ticker = scene.create("DemoTicker");
     ticker.setLocalPosition({-6, 7.2f, -1});
-    ticker.addText({Text::Align::Center, "Ticks: 0", 0.8f, Color::rgb(255, 255, 255)});
+    ticker.addText({Text::Align::Center, "", 0.8f, Color::rgb(255, 255, 255)});
+    translateText(ticker, "", kTickerBox);
     ticker.addBehaviour<DemoTicker>();
 }
 

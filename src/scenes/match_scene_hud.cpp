@@ -57,6 +57,13 @@ constexpr Vec2 kBannerTextBox{14, 3};
 constexpr SummaryRow kSummaryRows[] = {
     {"Goals", "summary_goals"}, {"Pass", "summary_passes"}, {"Shoots", "summary_shots"},
     {"ShootsToGate", "summary_shots_on_goal"}};
+
+// Hides its object once every label of the scene has taken its text: the goal banner is a
+// template the match copies, and a copy has the texts but not the labels that fill them.
+class HiddenAfterLoad : public Behaviour {
+public:
+    void onStart() override { object().setActive(false); }
+};
 }  // namespace
 
 void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
@@ -139,7 +146,7 @@ void addGoalBanner(Scene& scene, GlobalGameManager& m) {
     banner.setLocalPosition({30, 0, -2});
     addQuad(scene, "GoalPlaneRibbon", {0, 0, 0.05f}, {16, 4}, art::kGoalBanner, Color{}, &banner);
     translateText(addLabel(scene, "GoalPlaneText", {0, 0, 0.1f}, "", 2.4f, &banner), "match_goal", kBannerTextBox, true);
-    banner.setActive(false);
+    banner.addBehaviour<HiddenAfterLoad>();
     m.goalPlane = &banner;
 }
 

@@ -179,7 +179,7 @@ GameObject& addFormationPanel(const UiCanvas& canvas) {
                 kFormationLayer + 2, UiCaption::ofKey("formation_title"), titleStyle(), &panel);
     formation.requestByLabel =
         &addTextPart(canvas, "FormationRequestLabel", anchoredIn(box, Anchor::TopRight, titleSize, {-kPanelPadding, kPanelPadding}),
-                     kFormationLayer + 2, UiCaption::ofText("(Player 1)"), {kNamePixels}, &panel);
+                     kFormationLayer + 2, UiCaption{}, {kNamePixels}, &panel);
 
     float rowWidth = IngameFormation::kButtons * (kFormationButtonSize.x + kFormationButtonGap) - kFormationButtonGap;
     UiRect first{{box.centre.x - rowWidth / 2 + kFormationButtonSize.x / 2, box.top() + kPanelPadding + kTitleHeight +
@@ -209,7 +209,7 @@ int matchPauseVariant(int league) { return league >= 1 && league <= kLastLeagueW
 
 PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int league, int variant) {
     match_layout::addButton(scene, pause_button::kPause, kHudPauseButtonAt, kHudPauseButtonSize, art::kButtonSecondary,
-                            UiCaption::ofText("<b>II</b>"));
+                            UiCaption::ofKey("hud_pause"));
     GameObject& owner = scene.create("PauseController");
     const int panelLeague = std::min(league, kLastLeagueWithScreens);
     TapScreen& taps = owner.addBehaviour<TapScreen>(tap_family::pressRouted, pauseRows(variant, panelLeague));

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_modal.h"
 #include "scenes/menu_consent_popup.h"
 #include "scenes/menu_scene_remote.h"
+#include "scenes/language_chooser.h"
 #include "scenes/mode_cards.h"
 #include "scenes/screen_prefabs.h"
 
@@ -215,6 +216,7 @@ void buildMenuScene(Scene& scene) {
     addModePanels(canvas, menu);
     addConnectionPanel(canvas);
     addRemoteCheck(canvas);
+    addLanguageChooser(canvas);
     taps.toast = &addScreenToast(canvas, kToastY);
     addMenuConsentAndPush(canvas, taps.toast);
 }

@@ -72,9 +72,12 @@ GameObject& addStandardButton(const UiCanvas& canvas, StandardButton kind, const
                               {kButtonPixels, Color::rgb(255, 255, 255), Text::Align::Center, true}});
 }
 
+UiRect titleBarLeftSlot(Vec2 size) {
+    return anchored(Anchor::TopLeft, size, {kEdgeMargin, (kTitleBarHeight - size.y) / 2});
+}
+
 GameObject& addBackButton(const UiCanvas& canvas, const std::string& name) {
-    UiRect rect = anchored(Anchor::TopLeft, kBackButtonSize, {kEdgeMargin, (kTitleBarHeight - kBackButtonSize.y) / 2});
-    GameObject& button = canvas.quad(name, rect, screen_layers::kTitleBar + 1, art::kArrowLeft);
+    GameObject& button = canvas.quad(name, titleBarLeftSlot(kBackButtonSize), screen_layers::kTitleBar + 1, art::kArrowLeft);
     makeTappable(button);
     return button;
 }

@@ -45,6 +45,8 @@ struct RowButton {
 // Buttons side by side, `gap` apart, the row centred on `centre`.
 void addButtonRow(const UiCanvas& canvas, Vec2 centre, Vec2 buttonSize, float gap, const std::vector<RowButton>& buttons);
 
+// A place of `size` at the left end of the title bar, centred in its height.
+UiRect titleBarLeftSlot(Vec2 size);
 // A round arrow in the top-left corner.
 GameObject& addBackButton(const UiCanvas& canvas, const std::string& name);
 

@@ -5,6 +5,7 @@
 #include "match/pref_keys.h"
 #include "platform/ui/tap_routing.h"
 #include "platform/game.h"
+#include "platform/ui/ui_text.h"
 
 namespace tarvenia {
 
@@ -66,7 +67,7 @@ void IngameFormation::saveNewFormationSetting(int newFormationID) {
 }
 
 void IngameFormation::updateLabel() {
-    if (requestByLabel && requestByLabel->text()) requestByLabel->text()->text = fmt::format("(Player {})", requestID());
+    showLabelText(requestByLabel, filledIn(lookUpText(game(), "formation_requested_by"), "{side}", std::to_string(requestID())));
 }
 
 }  // namespace tarvenia

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(text.find(key) != std::string_view::npos);
         check(value.size() <= text.size());
     }
-    if (file.repeatedKey) check(keys.count(*file.repeatedKey) == 1);
+    for (const std::string& repeated : file.repeatedKeys) check(keys.count(repeated) == 1);
     for (std::string_view line : tarvenia::splitLanguageLines(text)) check(line.size() <= text.size());
     return 0;
 }

@@ -208,6 +208,7 @@ TEST(GoalAftermath, BannerCrossesTheScreenThenTheBallGoesBackToItsKickOffSpot) {
     EXPECT_EQ(banner->localEuler().y, 180);
     EXPECT_EQ(banner->position().y, 0);
     EXPECT_EQ(banner->position().z, -2);
+    EXPECT_EQ(m.s.scene().find("GoalPlaneText")->text()->text, "<b>GOAL!</b>") << "the copy carries the caption";
 
     // A slide's progress gains 1/30 a frame, from the frame it starts on.
     auto eased = [](int framesIn) {

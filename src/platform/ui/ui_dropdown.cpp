@@ -62,12 +62,17 @@ void UiDropDown::open() {
 
 void UiDropDown::close() { list_->setActive(false); }
 
-void UiDropDown::pick(int index) {
+void UiDropDown::select(int index) {
     if (rows_.empty()) return;
     selected_ = std::clamp(index, 0, int(rows_.size()) - 1);
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->renderer()->picture = int(i) == selected_ ? def_.pictures.pickedRow : def_.pictures.row;
     showSelected();
+}
+
+void UiDropDown::pick(int index) {
+    if (rows_.empty()) return;
+    select(index);
     close();
     if (onChange) onChange(selected_);
 }

@@ -43,6 +43,8 @@ public:
     bool isOpen() const;
     void open();
     void close();
+    // Chooses option `index` and shows it in the box, telling nobody: the choice a screen starts with.
+    void select(int index);
     // Chooses option `index`, shows it in the box, closes the list and tells `onChange`.
     void pick(int index);
     // Moves the window by `rows` (down the list when positive), within the list's ends.

@@ -69,6 +69,11 @@ public:
     // a step may show the same text every frame.
     void setText(const std::string& text);
     const std::string& key() const { return key_; }
+    // What the label was last given before fitting, and the box and line height it fits into.
+    const std::optional<std::string>& source() const { return source_; }
+    Vec2 box() const { return box_; }
+    float lineHeight() const { return lineHeight_; }
+    bool bold() const { return bold_; }
 
 private:
     std::string key_;
@@ -78,6 +83,11 @@ private:
     bool bold_;
     float worldPerUnit_;
 };
+
+// Every label is drawn by the same rich-text renderer (<b>, <i>, <color>, <size>), so the rich
+// labels are the plain one under the names the screens' data uses.
+using TextTranslatorRich = TextTranslator;
+using RichTextTranslator = TextTranslator;
 
 // Shows `text` on a label, fitted when the label fits its text; a missing label shows nothing.
 void showLabelText(GameObject* label, const std::string& text);
