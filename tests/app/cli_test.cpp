@@ -353,10 +353,12 @@ TEST_F(CliTest, TheWindowOpensAsItWasLeftWhereThatFits) {
 }
 
 // A machine without a sound card: the sound library's own complaints (ALSA's, for a card that
-// does not exist) stay out of the output, and the game says so in one line.
+// does not exist) stay out of the output, and the game says so in one line. ALSA keeps its
+// configuration to the end of the process, which the sanitizer build's leak check would report.
 TEST_F(CliTest, NoSoundDeviceIsOneLine) {
     RunResult run = runGame("--frames 2 --scene EngineDemo --no-ads " + data(),
-                            "env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=alsa AUDIODEV=hw:97");
+                            "env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+                            "SDL_AUDIODRIVER=alsa AUDIODEV=hw:97");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::istringstream lines(run.output);
     std::vector<std::string> notices;
