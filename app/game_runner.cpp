@@ -9,6 +9,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/asset_dir.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
@@ -28,6 +29,7 @@
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
+#include "platform/window_placement.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
@@ -164,6 +166,13 @@ int runGame(const Options& options) {
     }
 
     std::string error;
+    const std::optional<std::filesystem::path> assetFolder =
+        findAssetDir(assetDirCandidates(options.assets, executableDir()), error);
+    if (!assetFolder) {
+        log->error("Cannot find the game's data: {}", error);
+        return 1;
+    }
+    log->debug("Data files from {}", assetFolder->string());
     auto dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
     auto backend = SqlitePrefsBackend::open(dataDir, *log, error);
     if (!backend) {
@@ -176,7 +185,7 @@ int runGame(const Options& options) {
     services.physics = [] { return makeBox2dWorld(); };
     services.push = std::make_unique<DesktopPush>(*log);
     services.shell = std::make_unique<DesktopShell>(*log);
-    services.textResources = std::make_unique<FileTextResources>(TARVENIA_ASSET_DIR, *log);
+    services.textResources = std::make_unique<FileTextResources>(*assetFolder, *log);
     services.textMetrics = SdlTextMetrics::open(findFontFiles(defaultFontFolders()), *log);
     services.clock = std::make_unique<SystemClock>();
     services.http = std::make_unique<CurlHttp>(*log);
@@ -194,7 +203,8 @@ int runGame(const Options& options) {
         auto consent = std::make_unique<DesktopConsent>(*log);
         desktopConsent = consent.get();
         services.consent = std::move(consent);
-        DesktopBackend desktop = createDesktopBackend(*log, std::move(scripted), error);
+        DesktopBackend desktop =
+            createDesktopBackend(*log, std::move(scripted), error, readWindowPlacement(*services.prefs));
         if (!desktop.display) {
             log->error("Cannot open the game window: {}", error);
             return 1;
@@ -204,7 +214,7 @@ int runGame(const Options& options) {
         services.input = std::move(desktop.input);
     }
 
-    auto assets = makeGameAssets(error);
+    auto assets = makeGameAssets(error, *assetFolder);
     if (!assets) {
         log->error("Cannot load the game's data: {}", error);
         return 1;
@@ -228,6 +238,8 @@ int runGame(const Options& options) {
     else
         runWindowed(game, options);
 
+    if (game.display())
+        if (auto placement = game.display()->windowPlacement()) storeWindowPlacement(game.prefs(), *placement);
     int exitCode = 0;
     if (!game.prefs().flush()) {
         log->error("The last preference changes could not be saved and are lost: {}",

@@ -15,9 +15,10 @@ namespace tarvenia {
 
 namespace {
 constexpr std::string_view kBlank = " \t\r\n\v\f";
+constexpr const char* kProgramName = "tarvenia-soccer";
 constexpr const char* kExitCodes =
-    "Exit codes: 0 the run ended normally, 1 the game failed (data folder, window, saving), 2 a usage error "
-    "(bad option, value, input script or scene name).";
+    "Exit codes: 0 the run ended normally, 1 the game failed (data folder, data files, window, saving), 2 a usage "
+    "error (bad option, value, input script or scene name).";
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kBlank);
@@ -81,12 +82,47 @@ CLI::Validator wholeNumberFrom(T least) {
 }
 }  // namespace
 
+namespace {
+// The help lists the options by what they are for, each value under a name that says what it is;
+// an option named nowhere here stays under "Options".
+struct ListedOption {
+    const char* name;
+    const char* value = "";
+};
+struct OptionGroup {
+    const char* title;
+    std::vector<ListedOption> options;
+};
+const std::vector<OptionGroup>& optionGroups() {
+    static const std::vector<OptionGroup> groups{
+        {"Playing", {{"--scene", "NAME"}, {"--pref", "KEY=VALUE"}, {"--set", "NAME=VALUE"}, {"--no-ads"}, {"--dev"}}},
+        {"Where things are", {{"--data-dir", "DIR"}, {"--assets", "DIR"}}},
+        {"Scripted and test runs",
+         {{"--headless"}, {"--frames", "N"}, {"--seed", "N"}, {"--autoplay"}, {"--input", "FILE"}, {"--dump", "FILE"},
+          {"--screenshot", "FILE"}}},
+        {"Diagnostics", {{"--log-level", "LEVEL"}, {"--list-scenes"}, {"--help"}, {"--version"}}},
+    };
+    return groups;
+}
+
+// Help and version are added last so that their group comes after the others.
+void groupOptions(CLI::App& app) {
+    app.set_help_flag("-h,--help", "Print this help and quit");
+    app.set_version_flag("--version", std::string("Tarvenia Soccer ") + TARVENIA_VERSION, "Print the version and quit");
+    for (const OptionGroup& group : optionGroups())
+        for (const ListedOption& listed : group.options)
+            if (CLI::Option* option = app.get_option_no_throw(listed.name)) {
+                option->group(group.title);
+                if (*listed.value) option->type_name(listed.value);
+            }
+}
+}  // namespace
+
 ParsedOptions parseOptions(int argc, const char* const* argv) {
     ParsedOptions result;
     Options& o = result.options;
-    CLI::App app{"Tarvenia Soccer: turn-based flick soccer on a table seen from above."};
+    CLI::App app{"Tarvenia Soccer: turn-based flick soccer on a table seen from above.", kProgramName};
     app.footer(kExitCodes);
-    app.set_version_flag("--version", std::string("tarvenia-soccer ") + TARVENIA_VERSION);
     std::vector<std::string> prefTexts, settingTexts;
     app.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames, as fast as possible");
     app.add_option("--scene", o.scene, "Start at this scene instead of the first");
@@ -95,6 +131,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(wholeNumberFrom<std::uint64_t>(0));
     app.add_flag("--autoplay", o.autoplay, "A built-in player drives the human side(s) through the input layer");
     app.add_option("--data-dir", o.dataDir, "Where the preference store lives");
+    app.add_option("--assets", o.assets, "The folder of the game's data files (team list, languages)");
     app.add_option("--pref", prefTexts, "Write a preference before the first scene loads (KEY=VALUE, repeatable)");
     app.add_option("--screenshot", o.screenshot, "Save the last drawn frame as PNG");
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error")
@@ -105,6 +142,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     app.add_flag("--dev", o.dev, "Developer keys and shortcuts (a tournament's W/L/P, R to reload a match)");
     app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
     app.add_flag("--list-scenes", o.listScenes, "Print every scene's name, one a line in scene-table order, and quit");
+    groupOptions(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

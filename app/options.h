@@ -24,6 +24,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
     std::optional<std::string> dataDir;
+    std::optional<std::string> assets;  // the folder of the game's data files, when not found by itself
     std::vector<PrefOverride> prefs;
     std::optional<std::string> screenshot;
     std::string logLevel = "info";

@@ -1,6 +1,9 @@
 #pragma once
 // Drawing a scene to the screen. Only the desktop backend has one.
+#include <optional>
 #include <string>
+
+#include "platform/window_placement.h"
 
 namespace tarvenia {
 
@@ -14,6 +17,8 @@ public:
     // Saves the last drawn frame as PNG; false (and a log line) when it could not.
     virtual bool saveScreenshot(const std::string& path) = 0;
     virtual void setTargetFrameRate(int framesPerSecond) { (void)framesPerSecond; }
+    // The window's size, position and full-screen state, to open it the same way next time.
+    virtual std::optional<WindowPlacement> windowPlacement() const { return std::nullopt; }
 };
 
 }  // namespace tarvenia

@@ -23,8 +23,8 @@ FormationSpots formationSpots() {
     return formations;
 }
 
-std::unique_ptr<GameAssets> makeGameAssets(std::string& error) {
-    TeamListResult list = loadTeamList(assetDir() / "teams.txt");
+std::unique_ptr<GameAssets> makeGameAssets(std::string& error, const std::filesystem::path& folder) {
+    TeamListResult list = loadTeamList(folder / "teams.txt");
     if (!list.error.empty()) {
         error = "team list: " + list.error;
         return nullptr;

@@ -20,8 +20,9 @@ struct GameAssets {
     SoundBank sounds;
 };
 
-// Reads the team list and registers the art; on a broken team list returns null with `error`.
-std::unique_ptr<GameAssets> makeGameAssets(std::string& error);
+// Reads the team list of the data folder and registers the art; on a broken team list returns null
+// with `error`.
+std::unique_ptr<GameAssets> makeGameAssets(std::string& error, const std::filesystem::path& folder = assetDir());
 // The spots of every formation the shop shows a card of, by formation index.
 FormationSpots formationSpots();
 // Copies the assets into the game and remembers the team list in its process state.

@@ -6,6 +6,7 @@
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -303,6 +304,97 @@ TEST_F(CliTest, AScriptedPauseKeyStopsTheMatchClock) {
     EXPECT_EQ((*panel)["active"], true);
     EXPECT_EQ(paused["timeScale"], 0);
     EXPECT_NEAR(paused["sceneTime"].get<double>(), 1.0, 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+// A window on SDL's off-screen driver: real SDL video with no display needed, and a software renderer.
+constexpr const char* kOffscreenWindow =
+    "env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy";
+
+// The window opens where the last run left it, as far as that still fits the display (the
+// off-screen driver has one of 1024 by 768), and the run stores where it was at its end.
+TEST_F(CliTest, TheWindowOpensAsItWasLeftWhereThatFits) {
+    struct Case {
+        const char* what;
+        std::array<int, 5> stored;  // x, y, width, height, full screen
+        std::array<int, 5> after;
+    };
+    const Case cases[] = {
+        {"windowed", {40, 30, 800, 450, 0}, {40, 30, 800, 450, 0}},
+        {"full screen, over its windowed frame", {40, 30, 800, 450, 1}, {40, 30, 800, 450, 1}},
+        // An absurd size and a spot off the display give the default window, centred: (1024 - 1280) / 2
+        // and (768 - 720) / 2.
+        {"absurd", {9000, 9000, 50000, 20, 0}, {-128, 24, 1280, 720, 0}},
+    };
+    const char* keys[] = {"window.x", "window.y", "window.width", "window.height", "window.fullscreen"};
+    auto log = std::make_shared<spdlog::logger>("store", std::make_shared<spdlog::sinks::null_sink_st>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir / c.what;
+        {
+            std::string error;
+            auto backend = tarvenia::SqlitePrefsBackend::open(folder, *log, error);
+            ASSERT_TRUE(backend) << error;
+            tarvenia::Prefs prefs(std::move(backend), log.get());
+            for (int i = 0; i < 5; ++i) prefs.setInt(keys[i], c.stored[size_t(i)]);
+            ASSERT_TRUE(prefs.flush());
+        }
+        const fs::path out = dir / "window.json";
+        RunResult run = runGame("--frames 3 --scene EngineDemo --no-ads --data-dir \"" + folder.string() +
+                                    "\" --dump " + out.string(),
+                                kOffscreenWindow);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        nlohmann::json prefs = readDump(out)["prefs"];
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(prefs[keys[i]], c.after[size_t(i)]) << keys[i];
+    }
+}
+
+// A machine without a sound card: the sound library's own complaints (ALSA's, for a card that
+// does not exist) stay out of the output, and the game says so in one line. ALSA keeps its
+// configuration to the end of the process, which the sanitizer build's leak check would report.
+TEST_F(CliTest, NoSoundDeviceIsOneLine) {
+    RunResult run = runGame("--frames 2 --scene EngineDemo --no-ads " + data(),
+                            "env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+                            "SDL_AUDIODRIVER=alsa AUDIODEV=hw:97");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::vector<std::string> notices;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[info]", 0) != 0 && line.rfind("[debug]", 0) != 0) notices.push_back(line);
+    ASSERT_EQ(notices.size(), 1u) << run.output;
+    EXPECT_EQ(notices[0].rfind("[warning] No sound device (", 0), 0u) << notices[0];
+    EXPECT_TRUE(notices[0].ends_with("); the game runs silently")) << notices[0];
+}
+
+TEST_F(CliTest, TheDataFilesComeFromTheNamedFolderOrTheRunSaysWhereItLooked) {
+    RunResult missing = runGame("--headless --frames 1 --scene EngineDemo --assets " + (dir / "nowhere").string() +
+                                " " + data());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("are in none of: " + (dir / "nowhere").string() + "; --assets DIR"),
+              std::string::npos)
+        << missing.output;
+    EXPECT_FALSE(fs::exists(dir / "data")) << "the data folder is touched only once the data files are found";
+
+    fs::copy(TARVENIA_ASSET_DIR, dir / "copy", fs::copy_options::recursive);
+    RunResult copied = runGame("--headless --frames 1 --scene EngineDemo --log-level debug --assets " +
+                               (dir / "copy").string() + " " + data());
+    EXPECT_EQ(copied.exitCode, 0) << copied.output;
+    EXPECT_NE(copied.output.find("Data files from " + (dir / "copy").string()), std::string::npos) << copied.output;
+}
+
+TEST_F(CliTest, HelpIsASynopsisAndVersionNamesTheGame) {
+    RunResult version = runGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, std::string("Tarvenia Soccer ") + TARVENIA_VERSION + "\n");
+    RunResult help = runGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"Usage: tarvenia-soccer [OPTIONS]", "Playing:", "Where things are:",
+                             "Scripted and test runs:", "Diagnostics:", "--assets DIR", "--pref KEY=VALUE",
+                             "Exit codes: 0"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part << "\n" << help.output;
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace tarvenia {
 
@@ -16,6 +22,30 @@ constexpr int kSourceChannelsPerGrowth = 16;
 constexpr ChannelId kSilentChannel = -2;  // never -1: the mixer reads that as "every channel"
 
 int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// While SDL looks for a sound device, the sound system's own libraries (ALSA) print their
+// complaints straight to standard error, eight lines on a machine without a sound card. They are
+// sent to /dev/null for that moment; the game says in one line of its own what came of it.
+class StandardErrorMuted {
+public:
+    StandardErrorMuted() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        std::fflush(stderr);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~StandardErrorMuted() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    StandardErrorMuted(const StandardErrorMuted&) = delete;
+    StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
+
+private:
+    int saved_;
+};
 
 bool startMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -48,14 +78,19 @@ SdlAudio::SdlAudio(spdlog::logger& log) : log_(log) {
     Mix_GroupChannels(0, kOneShotChannels - 1, kOneShotGroup);
 }
 
+// At debug level the sound libraries may speak for themselves.
 bool SdlAudio::openDevice() {
+    std::optional<StandardErrorMuted> muted;
+    if (!log_.should_log(spdlog::level::debug)) muted.emplace();
     if (startMixer()) return true;
-    log_.warn("No sound device ({}); trying SDL's dummy audio driver", Mix_GetError());
-    // Overrides an SDL_AUDIODRIVER in the environment, which is what just failed.
+    const std::string reason = Mix_GetError();
+    // Overrides an SDL_AUDIODRIVER in the environment, which is what just failed. The dummy
+    // driver keeps the mixer's channels working, so the game plays on unheard.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (startMixer()) return true;
-    log_.warn("No audio at all ({}); the game runs silently", Mix_GetError());
-    return false;
+    const bool silentDevice = startMixer();
+    muted.reset();
+    log_.warn("No sound device ({}); the game runs silently", reason);
+    return silentDevice;
 }
 
 SdlAudio::~SdlAudio() {

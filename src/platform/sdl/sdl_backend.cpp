@@ -27,8 +27,9 @@ bool fellBackToAnInvisibleDriver() {
 }
 }  // namespace
 
-DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error) {
-    auto window = SdlWindow::open(log, error);
+DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error,
+                                    const std::optional<WindowPlacement>& stored) {
+    auto window = SdlWindow::open(log, error, stored);
     if (!window) return {};
     if (fellBackToAnInvisibleDriver()) {
         error = fmt::format("there is no display to show it on (SDL found only its \"{}\" driver; is DISPLAY or "

@@ -2,6 +2,7 @@
 // The desktop backend: an SDL2 window and renderer, mouse/touch/keyboard input and
 // SDL2_mixer sound, handed to the game as engine services.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <spdlog/logger.h>
@@ -9,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "platform/window_placement.h"
 
 namespace tarvenia {
 
@@ -19,7 +21,9 @@ struct DesktopBackend {
     std::unique_ptr<InputSource> input;
 };
 
-// Opens the window; on failure returns an empty display and a reason in `error`.
-DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error);
+// Opens the window, placed as `stored` says where that still fits; on failure returns an empty
+// display and a reason in `error`.
+DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error,
+                                    const std::optional<WindowPlacement>& stored = std::nullopt);
 
 }  // namespace tarvenia

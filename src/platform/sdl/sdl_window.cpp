@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "platform/camera.h"
 
 namespace tarvenia {
@@ -19,26 +21,54 @@ void setRenderingHints() {
     // The game keeps running (and stays on screen) when another window takes the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 }
+
+std::vector<WindowFrame> displayBounds() {
+    std::vector<WindowFrame> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
+}
+
+// The stored placement as far as it fits this run's displays; the default window for the rest.
+UsablePlacement startingPlacement(const std::optional<WindowPlacement>& stored) {
+    UsablePlacement start;
+    if (stored) start = usablePlacement(*stored, displayBounds(), kLogicalWidth, kLogicalHeight);
+    if (!start.width) {
+        start.width = kLogicalWidth;
+        start.height = kLogicalHeight;
+    }
+    if (!start.x) start.x = start.y = int(SDL_WINDOWPOS_CENTERED);
+    return start;
+}
 }  // namespace
 
-std::shared_ptr<SdlWindow> SdlWindow::open(spdlog::logger& log, std::string& error) {
+std::shared_ptr<SdlWindow> SdlWindow::open(spdlog::logger& log, std::string& error,
+                                           const std::optional<WindowPlacement>& stored) {
     setRenderingHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("SDL could not start its video: {}", SDL_GetError());
         return nullptr;
     }
     std::shared_ptr<SdlWindow> window(new SdlWindow());
-    if (!window->create(log, error)) return nullptr;
+    if (!window->create(log, error, stored)) return nullptr;
     return window;
 }
 
-bool SdlWindow::create(spdlog::logger& log, std::string& error) {
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
-                               kLogicalHeight, kWindowFlags);
+bool SdlWindow::create(spdlog::logger& log, std::string& error, const std::optional<WindowPlacement>& stored) {
+    const UsablePlacement start = startingPlacement(stored);
+    window_ = SDL_CreateWindow(kWindowTitle, *start.x, *start.y, *start.width, *start.height, kWindowFlags);
     if (!window_) {
         error = fmt::format("The window could not be opened: {}", SDL_GetError());
         return false;
     }
+    windowedFrame_ = windowedFrame();
+    if (start.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return createRenderer(log, error);
+}
+
+bool SdlWindow::createRenderer(spdlog::logger& log, std::string& error) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         log.warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
@@ -63,9 +93,24 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool SdlWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+WindowFrame SdlWindow::windowedFrame() const {
+    WindowFrame frame;
+    SDL_GetWindowPosition(window_, &frame.x, &frame.y);
+    SDL_GetWindowSize(window_, &frame.width, &frame.height);
+    return frame;
+}
+
 void SdlWindow::toggleFullscreen() {
-    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const bool fullscreen = isFullscreen();
+    if (!fullscreen) windowedFrame_ = windowedFrame();
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlacement SdlWindow::placement() const {
+    if (isFullscreen()) return {windowedFrame_, true};
+    return {windowedFrame(), false};
 }
 
 float SdlWindow::pixelScale() const {

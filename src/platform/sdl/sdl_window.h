@@ -2,18 +2,23 @@
 // The game window and its renderer, shared by the display and the input source; SDL's video
 // shuts down when the last of them lets go.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 #include <spdlog/logger.h>
 
+#include "platform/window_placement.h"
+
 namespace tarvenia {
 
 class SdlWindow {
 public:
-    // Starts SDL's video, opens the window at the logical size and a renderer (accelerated
-    // with vsync, else software). Null and a reason in `error` when that is not possible.
-    static std::shared_ptr<SdlWindow> open(spdlog::logger& log, std::string& error);
+    // Starts SDL's video, opens the window and a renderer (accelerated with vsync, else
+    // software). The window takes what still fits of `stored` (size, position, full screen), else
+    // the logical size in the middle of the screen. Null and a reason in `error` when that is not possible.
+    static std::shared_ptr<SdlWindow> open(spdlog::logger& log, std::string& error,
+                                           const std::optional<WindowPlacement>& stored = std::nullopt);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -21,15 +26,21 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     void toggleFullscreen();
+    // The windowed size and position (kept from before full screen) and whether it is full screen.
+    WindowPlacement placement() const;
     // Device pixels per logical pixel, so text can be rasterised at the size it is shown.
     float pixelScale() const;
 
 private:
     SdlWindow() = default;
-    bool create(spdlog::logger& log, std::string& error);
+    bool create(spdlog::logger& log, std::string& error, const std::optional<WindowPlacement>& stored);
+    bool createRenderer(spdlog::logger& log, std::string& error);
+    bool isFullscreen() const;
+    WindowFrame windowedFrame() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    WindowFrame windowedFrame_;  // as it was when the window last went full screen
 };
 
 }  // namespace tarvenia
