@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "match/match_state.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/ingame_formation.h"
@@ -41,7 +42,7 @@ void PauseController::onLoad() {
 
 void PauseController::update() {
     PauseKeys keys = readPauseKeys(game().input(), game().settings().developerMode());
-    if (keys.toggle) togglePause();
+    if (keys.toggle && !matchIsOver()) togglePause();
     if (keys.reload && !restartGated) reloadMatch();
 }
 
@@ -112,6 +113,8 @@ void PauseController::resumeFromFormation() {
     game().audio().setGlobalVolume(kFullVolume);
     currentPage = Page::PLAY;
 }
+
+bool PauseController::matchIsOver() const { return game().state<MatchState>().gameIsFinished; }
 
 void PauseController::reloadMatch() { game().loadScene(scene().name()); }
 

@@ -45,6 +45,8 @@ inline constexpr const char* kFormationDone = "BtnDone";
 std::string configButton(int league, bool leagueVariant);
 // "MenuBtn_" + N.
 std::string menuButton(int league);
+// The question the configuration button asks first; its buttons are its name + "Yes" and + "No".
+inline constexpr const char* kMatchSettingsConfirm = "MatchSettingsConfirm";
 // The pause panel's own formation buttons, side 1 or 2: they leave the pause and open the
 // formation panel like the HUD's buttons.
 std::string formationButton(int side);
@@ -78,6 +80,9 @@ public:
     int panelLeague = kAllLeagues;
     // A restart gate beside it answers the pause panel's "RestartBtn" and the R key instead.
     bool restartGated = false;
+    // Asks once before the configuration button throws the match away; without it the button
+    // leaves at once.
+    GameObject* matchSettingsConfirm = nullptr;
 
     int league() const { return league_; }
     bool isLeagueVariant() const { return league_ != kAllLeagues; }
@@ -94,12 +99,19 @@ public:
     void resumeFromFormation();
     void reloadMatch();
     void leaveFor(const std::string& sceneName);
+    // The configuration button of `league`: asks first when the scene lays out the question.
+    void askForMatchSettings(int league);
+    // The question's yes: on to the configuration screen of the league it was asked for.
+    void leaveForMatchSettings();
+    // An ended match has nothing to resume and no formation to change: the pause stays shut.
+    bool matchIsOver() const;
 
 private:
     void takeTapScreen();
     void offerFormations();
 
     int league_;
+    int settingsLeague_ = kAllLeagues;  // the configuration screen the question is about
 };
 
 // The five names of the family; which scene carries which is the scene builder's choice.
