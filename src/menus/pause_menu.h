@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/screen_controller.h"
 #include "platform/ui/tap_screen.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -105,6 +106,8 @@ public:
     void leaveForMatchSettings();
     // An ended match has nothing to resume and no formation to change: the pause stays shut.
     bool matchIsOver() const;
+    // The formation panel's "BtnDone", as this variant answers it.
+    void formationDone();
 
 private:
     void takeTapScreen();
@@ -112,6 +115,18 @@ private:
 
     int league_;
     int settingsLeague_ = kAllLeagues;  // the configuration screen the question is about
+};
+
+// The back key on the formation panel is its "BtnDone", unless the pause panel stands over it;
+// the pause keys then answer as ever.
+class FormationPanelBackKey : public Behaviour, public BackKeyLayer {
+public:
+    PauseController* pause = nullptr;
+    float layer = 0;
+
+    bool takesBackKey() const override;
+    float backKeyLayer() const override { return layer; }
+    bool onBackKey() override;
 };
 
 // The five names of the family; which scene carries which is the scene builder's choice.

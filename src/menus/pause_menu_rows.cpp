@@ -204,6 +204,22 @@ void PauseController::leaveForMatchSettings() {
         toConfig(*this, settingsLeague_);
 }
 
+void PauseController::formationDone() {
+    if (isLeagueVariant())
+        leagueDone(*this, 0);
+    else
+        hideFormationPanel(*this, 0);
+}
+
+bool FormationPanelBackKey::takesBackKey() const {
+    return pause && !(pause->pausePlane && pause->pausePlane->activeSelf());
+}
+
+bool FormationPanelBackKey::onBackKey() {
+    pause->formationDone();
+    return true;
+}
+
 void PauseController::takeTapScreen() {
     TapScreen* taps = object().getBehaviour<TapScreen>();
     if (!taps) return;

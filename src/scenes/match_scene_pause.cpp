@@ -243,6 +243,9 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
 
     UiCanvas canvas(scene, UiCanvas::kDefaultDepth, "PauseCanvas");
     pause.formationPlane = &addFormationPanel(canvas);
+    auto& formationBack = pause.formationPlane->addBehaviour<FormationPanelBackKey>();
+    formationBack.pause = &pause;
+    formationBack.layer = kFormationLayer;
     pause.panelLeague = panelLeague;
     pause.pausePlane = &addPausePanel(canvas, pause, twoPlayers);
     pause.matchSettingsConfirm = &addMatchSettingsConfirm(canvas, pause);

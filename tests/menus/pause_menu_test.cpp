@@ -75,6 +75,33 @@ TEST(PauseKeys, TheBackKeyTwiceComesBackToTheEarlierSpeedAndFullVolume) {
     EXPECT_TRUE(m.s.logged("Unpause"));
 }
 
+// The back key on the formation panel is its Done button: the match runs on with the panel
+// closed, and no pause panel opens on the key's release. Under the pause panel the panel
+// leaves the key to the pause, which resumes.
+TEST(PauseKeys, TheBackKeyOnTheFormationPanelIsItsDoneButton) {
+    for (int league : {kLeagueVariantScene, kAllLeaguesScene}) {
+        SCOPED_TRACE(league);
+        PauseMatch m(league);
+        m.s.tapObject(pause_button::kFirstSideFormation);
+        ASSERT_TRUE(m.formationPanelUp());
+        m.s.key(KeyCode{Key::Escape});
+        m.s.frames(1);
+        EXPECT_FALSE(m.formationPanelUp());
+        EXPECT_FALSE(m.pausePanelUp());
+        EXPECT_EQ(m.timeScale(), 1);
+        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+    }
+    // PauseManager shows the panel over a running match, so P can pause over it.
+    PauseMatch m(kAllLeaguesScene);
+    m.s.tapObject(pause_button::kFirstSideFormation);
+    m.s.key(KeyCode{Key::Letter, 'P'});
+    ASSERT_TRUE(m.pausePanelUp());
+    m.s.key(KeyCode{Key::Escape});
+    EXPECT_FALSE(m.pausePanelUp());
+    EXPECT_FALSE(m.formationPanelUp());
+    EXPECT_EQ(m.timeScale(), 1);
+}
+
 // Over an ended match there is nothing to resume and no formation to change: the pause keys
 // open nothing over the result panel.
 TEST(PauseKeys, OpenNothingOnceTheMatchHasEnded) {
