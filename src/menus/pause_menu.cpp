@@ -71,6 +71,7 @@ void PauseController::UnPauseGame() {
     game().audio().setGlobalVolume(kFullVolume);
     setShown(pausePlane, false);
     setShown(formationPlane, false);
+    setShown(matchSettingsConfirm, false);
     currentPage = Page::PLAY;
 }
 

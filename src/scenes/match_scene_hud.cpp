@@ -67,31 +67,6 @@ constexpr Vec2 kCoinsWonBox{12, 1.2f};
 constexpr float kRestartX = -3.2f;
 constexpr float kMainMenuX = 3.2f;
 
-// Hides its object once every label of the scene has taken its text: the goal banner is a
-// template the match copies, and a copy has the texts but not the labels that fill them.
-class HiddenAfterLoad : public Behaviour {
-public:
-    void onStart() override { object().setActive(false); }
-};
-}  // namespace
-
-void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
-    addQuad(scene, "HudStrip", {0, kHudY, kHudZ + 0.2f}, {38, 2.2f}, art::kPanel, Color{1, 1, 1, 0.9f});
-    m.timeText = &addText(scene, "TimeText", {0, kHudY + 0.3f, kHudZ}, 1.0f, Text::Align::Center);
-    m.playerGoalsText = &addText(scene, "PlayerGoalsText", {-3.4f, kHudY + 0.3f, kHudZ}, 1.2f, Text::Align::Center);
-    m.opponentGoalsText = &addText(scene, "OpponentGoalsText", {3.4f, kHudY + 0.3f, kHudZ}, 1.2f, Text::Align::Center);
-    m.playerOneName = &addText(scene, "PlayerOneName", {-5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Right);
-    m.playerTwoName = &addText(scene, "PlayerTwoName", {5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Left);
-    for (GameObject* name : {m.playerOneName, m.playerTwoName}) translateText(*name, "", kSideNameBox);
-    m.p1TimeBar = &addTimeBar(scene, "P1TimeBar", -1.5f, -1, look.accent);
-    m.p2TimeBar = &addTimeBar(scene, "P2TimeBar", 1.5f, 1, look.accent);
-    m.p1FormationButton = &addButton(scene, "P1-newFormationButton", {-16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
-                                     art::kButtonSecondary, UiCaption::ofKey("hud_formation"));
-    m.p2FormationButton = &addButton(scene, "P2-newFormationButton", {16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
-                                     art::kButtonSecondary, UiCaption::ofKey("hud_formation"));
-}
-
-namespace {
 // The summary's rows, one under another: a caption between the two sides' numbers. A
 // shoot-out has no passes to count; it shows the coins the kicks won in their place, last.
 void addSummaryRows(Scene& scene, GameObject& panel, GameSummaryManager& summary, ResultSummary kind) {
@@ -121,7 +96,31 @@ void addSummaryRows(Scene& scene, GameObject& panel, GameSummaryManager& summary
         translateText(*summary.uiCoinsWon, "", kCoinsWonBox);
     }
 }
+
+// Hides its object once every label of the scene has taken its text: the goal banner is a
+// template the match copies, and a copy has the texts but not the labels that fill them.
+class HiddenAfterLoad : public Behaviour {
+public:
+    void onStart() override { object().setActive(false); }
+};
 }  // namespace
+
+void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
+    addQuad(scene, "HudStrip", {0, kHudY, kHudZ + 0.2f}, {38, 2.2f}, art::kPanel, Color{1, 1, 1, 0.9f});
+    m.timeText = &addText(scene, "TimeText", {0, kHudY + 0.3f, kHudZ}, 1.0f, Text::Align::Center);
+    m.playerGoalsText = &addText(scene, "PlayerGoalsText", {-3.4f, kHudY + 0.3f, kHudZ}, 1.2f, Text::Align::Center);
+    m.opponentGoalsText = &addText(scene, "OpponentGoalsText", {3.4f, kHudY + 0.3f, kHudZ}, 1.2f, Text::Align::Center);
+    m.playerOneName = &addText(scene, "PlayerOneName", {-5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Right);
+    m.playerTwoName = &addText(scene, "PlayerTwoName", {5.4f, kHudY + 0.3f, kHudZ}, 0.8f, Text::Align::Left);
+    for (GameObject* name : {m.playerOneName, m.playerTwoName}) translateText(*name, "", kSideNameBox);
+    m.p1TimeBar = &addTimeBar(scene, "P1TimeBar", -1.5f, -1, look.accent);
+    m.p2TimeBar = &addTimeBar(scene, "P2TimeBar", 1.5f, 1, look.accent);
+    m.p1FormationButton = &addButton(scene, "P1-newFormationButton", {-16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
+                                     art::kButtonSecondary, UiCaption::ofKey("hud_formation"));
+    m.p2FormationButton = &addButton(scene, "P2-newFormationButton", {16.2f, kHudY, kHudZ}, {4.2f, 1.2f},
+                                     art::kButtonSecondary, UiCaption::ofKey("hud_formation"));
+}
+
 
 void addResultPanel(Scene& scene, GlobalGameManager& m, ResultSummary kind) {
     GameObject& panel = scene.create("GameStatusPlane");

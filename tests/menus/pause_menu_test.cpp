@@ -405,6 +405,19 @@ TEST(PauseLeaving, MatchSettingsNoAndTheBackKeyKeepThePausedMatch) {
     }
 }
 
+// The P key resumes the match under the question: the question goes with the pause panel.
+TEST(PauseLeaving, ResumingTheMatchTakesTheMatchSettingsQuestionAway) {
+    PauseMatch m;
+    m.s.tapObject(pause_button::kPause);
+    m.s.tapObject("ConfigLeagueBtn_1");
+    ASSERT_TRUE(m.s.shown(kSettingsConfirm));
+    m.s.key(KeyCode{Key::Letter, 'P'});
+    EXPECT_FALSE(m.s.shown(kSettingsConfirm));
+    EXPECT_FALSE(m.pausePanelUp());
+    EXPECT_EQ(m.timeScale(), 1);
+    EXPECT_TRUE(m.s.record().requests().empty());
+}
+
 // PauseManager routes every league's configuration button, with no interstitial.
 TEST(PauseLeaving, PauseManagerLeavesForAnyLeaguesConfigurationWithoutAnInterstitial) {
     PauseMatch m(kAllLeaguesScene);
