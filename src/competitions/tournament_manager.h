@@ -16,6 +16,8 @@ namespace tarvenia {
 namespace tournament_button {
 inline constexpr const char* kStart = "BtnStart";
 inline constexpr const char* kExit = "BtnExit";
+// The question the exit asks first; its buttons are its name + "Yes" and + "No".
+inline constexpr const char* kAbandonConfirm = "AbandonConfirm";
 }  // namespace tournament_button
 
 // The stored level each league's bracket screen read when it last loaded, kept for the
@@ -47,6 +49,8 @@ public:
     GameObject* btnStartFinishText = nullptr;   // the final was won
     GameObject* btnStarOhNoText = nullptr;      // the final was lost
     GameObject* btnExit = nullptr;
+    // Asks once before the exit throws the run away; without it the exit abandons at once.
+    GameObject* abandonConfirm = nullptr;
     GameObject* CupWin = nullptr;
     std::vector<std::string> availableTeamsGame;  // used when no team list was configured
 
@@ -77,9 +81,12 @@ public:
 
     // Leaving for another scene: the screen offers nothing more to tap.
     void leaveFor(const std::string& sceneName);
+    // The exit's question answered yes: the run is deleted at once, the menu follows.
+    void abandonRun();
 
 private:
     void takeTapScreen();
+    Task menuAfterTheExitPulse();
     void takeTeamList();
     void readStoredLevel();
     void showBracket();

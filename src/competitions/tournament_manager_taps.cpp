@@ -26,17 +26,15 @@ bool runLost(int level, int lastResult) {
 }
 
 constexpr const char* kProcessStart = "processStart";
-constexpr const char* kResetRun = "resetTournamentSettings";
+constexpr const char* kAskToAbandon = "askToAbandon";
 }  // namespace
 
-// Start plays the next match, takes the cup or ends a lost run; the exit abandons the run.
+// Start plays the next match, takes the cup or ends a lost run; the exit asks, then abandons
+// the run.
 std::vector<ButtonRow> bracketRows() {
     return {
         {.button = tournament_button::kStart, .wait = kLeaveDelay, .then = then::Handler{kProcessStart}},
-        {.button = tournament_button::kExit,
-         .atTap = then::Handler{kResetRun},
-         .wait = kLeaveDelay,
-         .then = then::LoadScene{scene_name::kMenu}},
+        {.button = tournament_button::kExit, .atTap = then::Handler{kAskToAbandon}},
     };
 }
 
@@ -44,7 +42,12 @@ void TournamentManager::takeTapScreen() {
     taps_ = object().getBehaviour<TapScreen>();
     if (!taps_) return;
     taps_->handle(kProcessStart, [this](int, GameObject&) { processStart(); });
-    taps_->handle(kResetRun, [this](int, GameObject&) { resetTournamentSettings(); });
+    taps_->handle(kAskToAbandon, [this](int, GameObject&) {
+        if (abandonConfirm)
+            setShown(abandonConfirm, true);
+        else
+            abandonRun();
+    });
     // The start button, whatever its caption, while the screen stays.
     taps_->setMainPath({tournament_button::kStart});
 }
@@ -61,6 +64,17 @@ void TournamentManager::update() {
 
 void TournamentManager::leaveFor(const std::string& sceneName) {
     if (taps_) taps_->leaveFor(sceneName);
+}
+
+// Deleted before the scene changes, so the next visit draws a new bracket.
+void TournamentManager::abandonRun() {
+    resetTournamentSettings();
+    startTask(menuAfterTheExitPulse());
+}
+
+Task TournamentManager::menuAfterTheExitPulse() {
+    co_await waitSeconds(kLeaveDelay);
+    leaveFor(scene_name::kMenu);
 }
 
 // A finished run (the cup taken or the run lost) offers nothing more, even when the scene it

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "match/match_rules.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "platform/game.h"
 #include "match/team_pictures.h"
+#include "platform/ui/ui_text.h"
 
 namespace tarvenia {
 
@@ -14,6 +16,13 @@ constexpr int kFriendly = 0;
 
 void showNumber(GameObject* label, int value) {
     if (label && label->text()) label->text()->text = std::to_string(value);
+}
+
+// Only a win against the computer pays.
+int coinsWon(const MatchState& match) {
+    if (match.gameMode != kAgainstComputer) return 0;
+    MatchVerdict verdict = verdictAgainstComputer(match.playerGoals, match.opponentGoals, match.goalLimit);
+    return verdict.outcome == MatchOutcome::win ? winBonusCoins : 0;
 }
 
 struct SideFlag {
@@ -56,6 +65,9 @@ void GameSummaryManager::showSummary() {
     showNumber(uiP2Shoots, match.opponentShoots);
     showNumber(uiP1ShootsToGate, match.playerShootToGate);
     showNumber(uiP2ShootsToGate, match.opponentShootToGate);
+    if (uiCoinsWon)
+        showLabelText(uiCoinsWon, filledIn(lookUpText(game(), "summary_coins_won"), "{coins}",
+                                           std::to_string(coinsWon(match))));
 }
 
 }  // namespace tarvenia

@@ -22,6 +22,7 @@ public:
     GameObject* uiP2Pass = nullptr;
     GameObject* uiP1ShootsToGate = nullptr;
     GameObject* uiP2ShootsToGate = nullptr;
+    GameObject* uiCoinsWon = nullptr;  // a shoot-out's: the coins its result paid
 
     void onStart() override;
     void showSummary();

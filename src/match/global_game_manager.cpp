@@ -143,6 +143,7 @@ void GlobalGameManager::trimTeams() {
 
 void GlobalGameManager::layOutResultPanel() {
     setShown(gameStatusPlane, false);
+    setShown(runOverText, false);
     for (GameObject* b : continueTournamentBtnLeague) setShown(b, false);
     int tournament = game().prefs().getInt(keys::isTournament);
     if (tournament == 1 || tournament == 2) {
@@ -152,6 +153,7 @@ void GlobalGameManager::layOutResultPanel() {
     } else {
         setShown(bntRestart, true);
     }
+    setShown(resultMainMenu, bntRestart && bntRestart->activeSelf());
 }
 
 void GlobalGameManager::manageGameModes() {

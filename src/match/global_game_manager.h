@@ -41,6 +41,8 @@ public:
     GameObject* BntExtraTime = nullptr;
     GameObject* BtnPenalty = nullptr;
     GameObject* bntRestart = nullptr;
+    GameObject* resultMainMenu = nullptr;  // beside the restart button, and only with it
+    GameObject* runOverText = nullptr;     // says a lost tournament match ended the run
     GameObject* statusTextureObject = nullptr;
     GameObject* outcomeText = nullptr;  // the outcome in words, over the result picture
     std::vector<std::string> statusModes;  // result pictures, see MatchOutcome
@@ -110,6 +112,7 @@ private:
     void recordTournamentResult(int result);
     void handleTournamentDraw();
     void showContinueButton(int league);
+    void arrangeResultButtons();
 
     bool finishRecorded_ = false;  // the end of a match is recorded once
 };

@@ -7,6 +7,8 @@ namespace tarvenia::match_button {
 
 inline constexpr const char* kExtraTime = "BtnExtraTime";
 inline constexpr const char* kPenalty = "BtnPenalty";
+// Beside the restart button of a friendly's and a shoot-out's panel: back to the main menu.
+inline constexpr const char* kMainMenu = "ResultMainMenu";
 
 // One continue button per league, leagues 1 to 5.
 inline constexpr std::array<const char*, 5> kContinueTournament = {

@@ -81,7 +81,7 @@ void recordLeaving(GlobalGameManager& manager, int league) {
 void closeResultButtons(GlobalGameManager& manager) {
     for (GameObject* button : manager.continueTournamentBtnLeague)
         if (button) button->setColliderEnabled(false);
-    for (GameObject* button : {manager.BntExtraTime, manager.BtnPenalty})
+    for (GameObject* button : {manager.BntExtraTime, manager.BtnPenalty, manager.bntRestart, manager.resultMainMenu})
         if (button) button->setColliderEnabled(false);
 }
 
@@ -97,6 +97,7 @@ constexpr const char* kExtraTimeStep = "extraTime";
 constexpr const char* kPenaltiesStep = "penalties";
 constexpr const char* kLeaveStep = "leaveMatch";
 constexpr const char* kContinueStep = "continueTournament";
+constexpr const char* kCloseButtonsStep = "closeResultButtons";
 
 ButtonRow continueRow(int league) {
     return {.button = match_button::continueTournament(league),
@@ -116,6 +117,11 @@ std::vector<ButtonRow> resultPanelRows() {
         continueRow(2),
         continueRow(1),
         continueRow(3),
+        // Leaves a finished friendly or shoot-out: the match end stored all there is to store.
+        {.button = match_button::kMainMenu,
+         .atTap = then::Handler{kCloseButtonsStep},
+         .wait = kLeaveDelay,
+         .then = then::LoadScene{scene_name::kMenu}},
     };
 }
 
@@ -129,6 +135,7 @@ void GlobalGameManager::takeTapScreen() {
         closeResultButtons(*this);
         recordLeaving(*this, league);
     });
+    taps->handle(kCloseButtonsStep, [this](int, GameObject&) { closeResultButtons(*this); });
     taps->handle(kContinueStep, [this](int league, GameObject&) { continueTournament(*this, league); });
     std::vector<std::string> path = {match_button::kExtraTime, match_button::kPenalty};
     for (int league = 1; league <= int(match_button::kContinueTournament.size()); ++league)

@@ -18,6 +18,9 @@ namespace {
 constexpr int kMatchWon = 1;
 constexpr int kMatchLost = 0;
 constexpr int kIsExtraTime = 1;
+constexpr float kCentreX = 0;  // of the result panel's button row
+
+bool shownSelf(const GameObject* object) { return object && object->activeSelf(); }
 
 bool isTournamentMatch(Prefs& prefs) { return prefs.getInt(keys::isTournament) == keys::leagueTournament; }
 
@@ -102,6 +105,16 @@ void GlobalGameManager::manageGameFinishState() {
         setShown(BntExtraTime, false);
         setShown(BtnPenalty, false);
     }
+    arrangeResultButtons();
+}
+
+// The way to the menu stands beside the restart button whenever the panel offers a restart; a
+// continue button that is the only button left moves to the middle of the row.
+void GlobalGameManager::arrangeResultButtons() {
+    setShown(resultMainMenu, shownSelf(bntRestart));
+    if (shownSelf(BntExtraTime) || shownSelf(BtnPenalty)) return;
+    for (GameObject* button : continueTournamentBtnLeague)
+        if (shownSelf(button)) button->setPosition({kCentreX, button->position().y, button->position().z});
 }
 
 void GlobalGameManager::recordTournamentResult(int result) {
@@ -113,6 +126,7 @@ void GlobalGameManager::recordTournamentResult(int result) {
         prefs.setInt(keys::torunamentLevel(league), levelAfterMatch(prefs.getInt(keys::torunamentLevel(league))));
         showContinueButton(league);
     }
+    setShown(runOverText, result == kMatchLost);
     setShown(bntRestart, false);
     setShown(BntExtraTime, false);
     setShown(BtnPenalty, false);

@@ -126,7 +126,8 @@ void ConfigController::showTeam(int side) {
 void ConfigController::showFormation(int side) {
     SideView view = sideView(side);
     setLabel(view.formationLabel, availableFormations, view.formationCounter);
-    if (view.formationPicture) view.formationPicture->show(view.formationCounter);
+    if (view.formationPicture)
+        view.formationPicture->show(view.formationCounter, FormationManager::unitsOnField(playersCounter));
     checkFormationLockState(view.formationLock, view.formationCounter);
 }
 

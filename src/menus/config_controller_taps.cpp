@@ -88,7 +88,11 @@ void ConfigController::takeTapScreen() {
     counterStep(kFormationOfSide1, &ConfigController::p1FormationCounter, [this] { showFormation(1); });
     counterStep(kFormationOfSide2, &ConfigController::p2FormationCounter, [this] { showFormation(2); });
     counterStep(kLength, &ConfigController::timeCounter, [this] { showMatchSettings(); });
-    counterStep(kUnits, &ConfigController::playersCounter, [this] { showMatchSettings(); });
+    counterStep(kUnits, &ConfigController::playersCounter, [this] {
+        showMatchSettings();
+        showFormation(1);
+        showFormation(2);
+    });
     counterStep(kField, &ConfigController::selectedFieldIndex, [this] { showMatchSettings(); });
     taps_->handle(kStoreChoices, [this](int, GameObject&) { storeChoices(); });
     taps_->handle(kStartChosenMode, [this](int, GameObject&) { startChosenMode(); });

@@ -1,11 +1,13 @@
 #pragma once
-// A small picture of a formation on the configuration screen: the pitch with a side's five
-// units on their spots, the second side's mirrored onto its own half.
+// Small pictures of a formation: the pitch with a side's units on their spots, the second
+// side's mirrored onto its own half, as many units as the match will field. The configuration
+// screen shows one per side; the match's formation panel shows one on each formation button.
 #include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ui/ui_layout.h"
+#include "teams/formation_manager.h"
 
 namespace tarvenia {
 
@@ -16,8 +18,16 @@ public:
     bool mirrored = false;  // the second side plays towards -x
     std::vector<GameObject*> units;
 
-    // Puts the units on the spots of formation `formation`.
-    void show(int formation);
+    // Puts the first `unitsOnField` units on the spots of formation `formation` and hides the rest.
+    void show(int formation, int unitsOnField = FormationManager::unitsPerFormation);
+};
+
+// A formation button's picture on the match's formation panel: each time the panel opens it
+// shows the side that asked for it, with the units this match fields.
+class MatchFormationPicture : public FormationPreview {
+public:
+    int formation = 0;
+    void onEnable() override;
 };
 
 }  // namespace tarvenia

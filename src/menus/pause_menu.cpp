@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "match/match_state.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/ingame_formation.h"
@@ -41,7 +42,7 @@ void PauseController::onLoad() {
 
 void PauseController::update() {
     PauseKeys keys = readPauseKeys(game().input(), game().settings().developerMode());
-    if (keys.toggle) togglePause();
+    if (keys.toggle && !matchIsOver()) togglePause();
     if (keys.reload && !restartGated) reloadMatch();
 }
 
@@ -70,6 +71,7 @@ void PauseController::UnPauseGame() {
     game().audio().setGlobalVolume(kFullVolume);
     setShown(pausePlane, false);
     setShown(formationPlane, false);
+    setShown(matchSettingsConfirm, false);
     currentPage = Page::PLAY;
 }
 
@@ -112,6 +114,8 @@ void PauseController::resumeFromFormation() {
     game().audio().setGlobalVolume(kFullVolume);
     currentPage = Page::PLAY;
 }
+
+bool PauseController::matchIsOver() const { return game().state<MatchState>().gameIsFinished; }
 
 void PauseController::reloadMatch() { game().loadScene(scene().name()); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/screen_controller.h"
 #include "platform/ui/tap_screen.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -45,6 +46,8 @@ inline constexpr const char* kFormationDone = "BtnDone";
 std::string configButton(int league, bool leagueVariant);
 // "MenuBtn_" + N.
 std::string menuButton(int league);
+// The question the configuration button asks first; its buttons are its name + "Yes" and + "No".
+inline constexpr const char* kMatchSettingsConfirm = "MatchSettingsConfirm";
 // The pause panel's own formation buttons, side 1 or 2: they leave the pause and open the
 // formation panel like the HUD's buttons.
 std::string formationButton(int side);
@@ -78,6 +81,9 @@ public:
     int panelLeague = kAllLeagues;
     // A restart gate beside it answers the pause panel's "RestartBtn" and the R key instead.
     bool restartGated = false;
+    // Asks once before the configuration button throws the match away; without it the button
+    // leaves at once.
+    GameObject* matchSettingsConfirm = nullptr;
 
     int league() const { return league_; }
     bool isLeagueVariant() const { return league_ != kAllLeagues; }
@@ -94,12 +100,33 @@ public:
     void resumeFromFormation();
     void reloadMatch();
     void leaveFor(const std::string& sceneName);
+    // The configuration button of `league`: asks first when the scene lays out the question.
+    void askForMatchSettings(int league);
+    // The question's yes: on to the configuration screen of the league it was asked for.
+    void leaveForMatchSettings();
+    // An ended match has nothing to resume and no formation to change: the pause stays shut.
+    bool matchIsOver() const;
+    // The formation panel's "BtnDone", as this variant answers it.
+    void formationDone();
 
 private:
     void takeTapScreen();
     void offerFormations();
 
     int league_;
+    int settingsLeague_ = kAllLeagues;  // the configuration screen the question is about
+};
+
+// The back key on the formation panel is its "BtnDone", unless the pause panel stands over it;
+// the pause keys then answer as ever.
+class FormationPanelBackKey : public Behaviour, public BackKeyLayer {
+public:
+    PauseController* pause = nullptr;
+    float layer = 0;
+
+    bool takesBackKey() const override;
+    float backKeyLayer() const override { return layer; }
+    bool onBackKey() override;
 };
 
 // The five names of the family; which scene carries which is the scene builder's choice.

@@ -62,6 +62,8 @@ void leagueConfig(PauseController& p, int) {
     p.leaveFor(scene_name::config(p.league()));
 }
 
+void askForLeagueConfig(PauseController& p, int) { p.askForMatchSettings(p.league()); }
+
 void toMenu(PauseController& p, int) { p.leaveFor(scene_name::kMenu); }
 
 // PauseManager.
@@ -103,6 +105,8 @@ void hideFormationPanel(PauseController& p, int) { setShown(p.formationPlane, fa
 
 void toConfig(PauseController& p, int league) { p.leaveFor(scene_name::config(league)); }
 
+void askForConfig(PauseController& p, int league) { p.askForMatchSettings(league); }
+
 // The pause panel's own formation buttons leave the pause and then open the panel as the
 // HUD's buttons do, so pause_button::kFormationDone always comes back to a running match.
 void formationFromPausePanel(PauseController& p, int side) {
@@ -127,7 +131,7 @@ constexpr NamedStep kSteps[] = {
     {"leagueRestart", leagueRestart},
     {"leagueFormation", leagueFormation},
     {"leagueDone", leagueDone},
-    {"leagueConfig", leagueConfig},
+    {"askForLeagueConfig", askForLeagueConfig},
     {"toMenu", toMenu},
     {"pauseButton", pauseButton},
     {"resume", resume},
@@ -135,7 +139,7 @@ constexpr NamedStep kSteps[] = {
     {"restartFromSummary", restartFromSummary},
     {"showFormationPanel", showFormationPanel},
     {"hideFormationPanel", hideFormationPanel},
-    {"toConfig", toConfig},
+    {"askForConfig", askForConfig},
     {"formationFromPausePanel", formationFromPausePanel},
 };
 
@@ -151,7 +155,7 @@ std::vector<ButtonRow> leagueRows(int league) {
         press(pause_button::kFirstSideFormation, "leagueFormation", kFirstSide),
         press(pause_button::kSecondSideFormation, "leagueFormation", kSecondSide),
         press(pause_button::kFormationDone, "leagueDone"),
-        press(pause_button::configButton(league, true), "leagueConfig"),
+        press(pause_button::configButton(league, true), "askForLeagueConfig"),
         press(pause_button::menuButton(league), "toMenu"),
     };
     if (league == kLeagueWithPanelRestart) rows.push_back(press(pause_button::kRestart, "panelRestart"));
@@ -170,7 +174,7 @@ std::vector<ButtonRow> allLeagueRows(int panelLeague) {
         press(pause_button::kFormationDone, "hideFormationPanel"),
     };
     for (int league = 1; league <= kLeaguesOnPanel; ++league)
-        rows.push_back(press(pause_button::configButton(league, false), "toConfig", league, league == panelLeague));
+        rows.push_back(press(pause_button::configButton(league, false), "askForConfig", league, league == panelLeague));
     for (int league = 1; league <= kLeaguesOnPanel; ++league)
         rows.push_back(press(pause_button::menuButton(league), "toMenu", league, league == panelLeague));
     return rows;
@@ -182,6 +186,38 @@ std::vector<ButtonRow> pauseRows(int variant, int panelLeague) {
     rows.push_back(press(pause_button::formationButton(kFirstSide), "formationFromPausePanel", kFirstSide));
     rows.push_back(press(pause_button::formationButton(kSecondSide), "formationFromPausePanel", kSecondSide));
     return rows;
+}
+
+// The match stays frozen behind the question; "No" leaves the pause panel as it was.
+void PauseController::askForMatchSettings(int league) {
+    settingsLeague_ = league;
+    if (matchSettingsConfirm)
+        setShown(matchSettingsConfirm, true);
+    else
+        leaveForMatchSettings();
+}
+
+void PauseController::leaveForMatchSettings() {
+    if (isLeagueVariant())
+        leagueConfig(*this, league());
+    else
+        toConfig(*this, settingsLeague_);
+}
+
+void PauseController::formationDone() {
+    if (isLeagueVariant())
+        leagueDone(*this, 0);
+    else
+        hideFormationPanel(*this, 0);
+}
+
+bool FormationPanelBackKey::takesBackKey() const {
+    return pause && !(pause->pausePlane && pause->pausePlane->activeSelf());
+}
+
+bool FormationPanelBackKey::onBackKey() {
+    pause->formationDone();
+    return true;
 }
 
 void PauseController::takeTapScreen() {

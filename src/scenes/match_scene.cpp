@@ -71,7 +71,7 @@ void buildMatchScene(Scene& scene, int league) {
     addBall(scene, manager);
     addAimMarkers(scene);
     addHud(scene, manager, look);
-    addResultPanel(scene, manager);
+    addResultPanel(scene, manager, ResultSummary::Match);
     addGoalBanner(scene, manager);
     addRestartGate(scene, addPauseMenus(scene, manager, league, matchPauseVariant(league)), league);
     addSideControllers(scene);

@@ -54,9 +54,48 @@ constexpr Vec2 kSummaryCaptionBox{9, 1.2f};  // between the two sides' numbers
 constexpr Vec2 kSideNameBox{8, 1.2f};
 constexpr Vec2 kOutcomeBox{22, 2};
 constexpr Vec2 kBannerTextBox{14, 3};
-constexpr SummaryRow kSummaryRows[] = {
-    {"Goals", "summary_goals"}, {"Pass", "summary_passes"}, {"Shoots", "summary_shots"},
-    {"ShootsToGate", "summary_shots_on_goal"}};
+constexpr SummaryRow kGoalsRow{"Goals", "summary_goals"};
+constexpr SummaryRow kPassRow{"Pass", "summary_passes"};
+constexpr SummaryRow kShootsRow{"Shoots", "summary_shots"};
+constexpr SummaryRow kShootsToGateRow{"ShootsToGate", "summary_shots_on_goal"};
+constexpr float kFirstSummaryRowY = 2.2f;
+constexpr float kSummaryRowStep = 1.5f;
+constexpr float kRunOverY = -5.6f;
+constexpr Vec2 kRunOverBox{20, 1.4f};
+constexpr Vec2 kCoinsWonBox{12, 1.2f};
+// Restart and the way to the menu stand side by side at the middle of the button row.
+constexpr float kRestartX = -3.2f;
+constexpr float kMainMenuX = 3.2f;
+
+// The summary's rows, one under another: a caption between the two sides' numbers. A
+// shoot-out has no passes to count; it shows the coins the kicks won in their place, last.
+void addSummaryRows(Scene& scene, GameObject& panel, GameSummaryManager& summary, ResultSummary kind) {
+    struct Row {
+        SummaryRow names;
+        GameObject** first;
+        GameObject** second;
+    };
+    std::vector<Row> rows = {{kGoalsRow, &summary.uiP1Goals, &summary.uiP2Goals}};
+    if (kind == ResultSummary::Match) rows.push_back({kPassRow, &summary.uiP1Pass, &summary.uiP2Pass});
+    rows.push_back({kShootsRow, &summary.uiP1Shoots, &summary.uiP2Shoots});
+    rows.push_back({kShootsToGateRow, &summary.uiP1ShootsToGate, &summary.uiP2ShootsToGate});
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const float y = kFirstSummaryRowY - kSummaryRowStep * float(r);
+        const SummaryRow& row = rows[r].names;
+        GameObject& caption =
+            addText(scene, std::string("SummaryCaption") + row.suffix, {0, y, -0.1f}, 0.75f, Text::Align::Center, &panel);
+        translateText(caption, row.captionKey, kSummaryCaptionBox);
+        *rows[r].first =
+            &addText(scene, std::string("SummaryP1") + row.suffix, {-7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
+        *rows[r].second =
+            &addText(scene, std::string("SummaryP2") + row.suffix, {7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
+    }
+    if (kind == ResultSummary::ShootOut) {
+        const float y = kFirstSummaryRowY - kSummaryRowStep * float(rows.size());
+        summary.uiCoinsWon = &addText(scene, "SummaryCoinsWon", {0, y, -0.1f}, 0.9f, Text::Align::Center, &panel);
+        translateText(*summary.uiCoinsWon, "", kCoinsWonBox);
+    }
+}
 
 // Hides its object once every label of the scene has taken its text: the goal banner is a
 // template the match copies, and a copy has the texts but not the labels that fill them.
@@ -82,7 +121,8 @@ void addHud(Scene& scene, GlobalGameManager& m, const LeagueLook& look) {
                                      art::kButtonSecondary, UiCaption::ofKey("hud_formation"));
 }
 
-void addResultPanel(Scene& scene, GlobalGameManager& m) {
+
+void addResultPanel(Scene& scene, GlobalGameManager& m, ResultSummary kind) {
     GameObject& panel = scene.create("GameStatusPlane");
     panel.setLocalPosition({0, 0.4f, kPanelZ});
     // A shade over the field and the HUD takes every tap the panel's buttons do not; the panel
@@ -107,20 +147,9 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
     };
     summary.uiP1Flag = flag("SummaryP1Flag", -7.5f);
     summary.uiP2Flag = flag("SummaryP2Flag", 7.5f);
-    GameObject** firstSide[] = {&summary.uiP1Goals, &summary.uiP1Pass, &summary.uiP1Shoots, &summary.uiP1ShootsToGate};
-    GameObject** secondSide[] = {&summary.uiP2Goals, &summary.uiP2Pass, &summary.uiP2Shoots,
-                                 &summary.uiP2ShootsToGate};
-    for (int r = 0; r < 4; ++r) {
-        float y = 2.2f - 1.5f * float(r);
-        const SummaryRow& row = kSummaryRows[r];
-        GameObject& caption =
-            addText(scene, std::string("SummaryCaption") + row.suffix, {0, y, -0.1f}, 0.75f, Text::Align::Center, &panel);
-        translateText(caption, row.captionKey, kSummaryCaptionBox);
-        *firstSide[r] =
-            &addText(scene, std::string("SummaryP1") + row.suffix, {-7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
-        *secondSide[r] =
-            &addText(scene, std::string("SummaryP2") + row.suffix, {7.5f, y, -0.1f}, 1.0f, Text::Align::Center, &panel);
-    }
+    addSummaryRows(scene, panel, summary, kind);
+    m.runOverText = &addText(scene, "RunOverText", {0, kRunOverY, -0.1f}, 0.9f, Text::Align::Center, &panel);
+    translateText(*m.runOverText, "result_run_over", kRunOverBox);
 
     // The panel's buttons show with it; each one's own flag says whether this outcome offers it.
     auto button = [&](const std::string& name, float x, const char* picture, const char* captionKey) {
@@ -135,7 +164,8 @@ void addResultPanel(Scene& scene, GlobalGameManager& m) {
             button(match_button::continueTournament(league), 7, art::kButtonPrimary, "result_continue");
     m.BntExtraTime = button(match_button::kExtraTime, -7, art::kButtonSecondary, "result_extra_time");
     m.BtnPenalty = button(match_button::kPenalty, -7, art::kButtonDanger, "result_penalties");
-    m.bntRestart = button("RestartBtnSummary", 0, art::kButtonSecondary, "result_restart");
+    m.bntRestart = button("RestartBtnSummary", kRestartX, art::kButtonSecondary, "result_restart");
+    m.resultMainMenu = button(match_button::kMainMenu, kMainMenuX, art::kButtonSecondary, "result_main_menu");
     m.BntExtraTime->setActive(false);
     m.BtnPenalty->setActive(false);
 }

@@ -35,7 +35,9 @@ void addTeams(Scene& scene, GlobalGameManager& manager);
 void addBall(Scene& scene, GlobalGameManager& manager);
 void addAimMarkers(Scene& scene);
 void addHud(Scene& scene, GlobalGameManager& manager, const LeagueLook& look);
-void addResultPanel(Scene& scene, GlobalGameManager& manager);
+// A match's summary counts passes; a shoot-out's shows the coins won instead.
+enum class ResultSummary { Match, ShootOut };
+void addResultPanel(Scene& scene, GlobalGameManager& manager, ResultSummary kind);
 void addGoalBanner(Scene& scene, GlobalGameManager& manager);
 
 }  // namespace match_layout

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "art/art_names.h"
-#include "art/field_art.h"
 #include "match/global_game_manager.h"
 #include "match/match_state.h"
 #include "match/pref_keys.h"
+#include "menus/config_formation_preview.h"
 #include "menus/pause_menu.h"
 #include "menus/reward_manager.h"
 #include "names/game_names.h"
@@ -31,6 +31,7 @@ constexpr Vec2 kHudPauseButtonSize{1.5f, 1.5f};
 constexpr float kFormationLayer = 300;
 constexpr float kPauseLayer = 400;
 constexpr float kRewardLayer = 500;  // the video dialog takes the pause panel's place
+constexpr float kConfirmLayer = 600;  // a question over the pause panel
 
 constexpr Vec2 kPausePanelSize{480, 600};
 constexpr float kPanelPadding = 32;
@@ -110,6 +111,7 @@ void addPauseFormationButtons(const UiCanvas& canvas, GameObject& panel, PauseCo
 }
 
 GameObject& addPausePanel(const UiCanvas& canvas, PauseController& pause, bool twoPlayers) {
+    Scene& scene = canvas.scene();
     GameObject& panel = canvas.group("PausePlane");
     addShade(canvas, "PausePlaneShade", kPauseLayer, panel);
     UiRect box = anchored(Anchor::Centre, kPausePanelSize);
@@ -118,31 +120,53 @@ GameObject& addPausePanel(const UiCanvas& canvas, PauseController& pause, bool t
     addTextPart(canvas, "PausePlaneTitle", title, kPauseLayer + 2, UiCaption::ofKey("pause_title"), titleStyle(),
                 &panel);
 
+    // The rows close up when the formation row is hidden (teams of three or four units).
+    auto& column = panel.addBehaviour<UiColumnStack>();
+    column.rowStep = kPanelButtonSize.y + kPanelButtonGap;
+    column.header = {scene.findAny("PausePlaneTitle")};
+    column.frame = {scene.findAny("PausePlaneBacking"), scene.findAny("PausePlaneBackground")};
     PausePanelRows rows{anchoredIn(box, Anchor::Top, kPanelButtonSize, {0, title.bottom() - box.top() + kPanelButtonGap})};
     auto button = [&](const std::string& name, const char* picture, const char* key) {
-        addPanelButton(canvas, panel, name, rows.take(), kPauseLayer + 2, picture, UiCaption::ofKey(key));
+        column.rows.push_back(
+            {&addPanelButton(canvas, panel, name, rows.take(), kPauseLayer + 2, picture, UiCaption::ofKey(key))});
     };
     button(pause_button::kResume, art::kButtonPrimary, "pause_resume");
     button(pause_button::kRestart, art::kButtonSecondary, "pause_restart");
     addPauseFormationButtons(canvas, panel, pause, rows.take(), twoPlayers);
+    column.rows.push_back({pause.panelFormationButtons.begin(), pause.panelFormationButtons.end()});
     button(pause_button::configButton(pause.panelLeague, pause.isLeagueVariant()), art::kButtonSecondary,
            "pause_configuration");
     button(pause_button::menuButton(pause.panelLeague), art::kButtonDanger, "pause_menu");
     return panel;
 }
 
-// A small picture of the formation: the pitch with the first side's five units on their spots.
+// Asked once over the pause panel before the configuration button throws the match away.
+GameObject& addMatchSettingsConfirm(const UiCanvas& canvas, PauseController& pause) {
+    UiConfirmDef confirm{pause_button::kMatchSettingsConfirm, UiCaption::ofKey("confirm_match_settings_title"),
+                         UiCaption::ofKey("confirm_match_settings_message"), art::kPanel, art::kButtonDanger,
+                         art::kButtonSecondary};
+    confirm.backing = kPanelBacking;
+    confirm.layer = kConfirmLayer;
+    confirm.onYes = [&pause] { pause.leaveForMatchSettings(); };
+    return addConfirm(canvas, confirm);
+}
+
+// A small picture of the formation: the pitch with the units on their spots, laid out for the
+// side that opens the panel each time it opens.
 void addFormationPicture(const UiCanvas& canvas, GameObject& panel, int formation, const UiRect& pitch, float layer) {
     std::string prefix = formationButtonName(formation);
-    canvas.quad(prefix + "Pitch", pitch, layer, art::kPitch, {}, &panel);
+    GameObject& picture = canvas.quad(prefix + "Pitch", pitch, layer, art::kPitch, {}, &panel);
+    auto& units = picture.addBehaviour<MatchFormationPicture>();
+    units.formation = formation;
+    units.pitch = pitch;
+    units.layer = layer + 1;
     for (int unit = 0; unit < FormationManager::unitsPerFormation; ++unit) {
-        Vec3 spot = FormationManager::getPositionInFormation(formation, unit);
-        Vec2 onPicture = pitchPictureFraction(spot.x, spot.y);
-        Vec2 at{pitch.left() + onPicture.x * pitch.size.x, pitch.top() + onPicture.y * pitch.size.y};
-        UiRect dot{at, {kMiniUnitPixels, kMiniUnitPixels}};
-        canvas.quad(prefix + "Unit" + std::to_string(unit + 1), dot, layer + 1, "", kMiniUnit, &panel)
-            .renderer()->shape = Renderer::Shape::Disc;
+        UiRect dot{pitch.centre, {kMiniUnitPixels, kMiniUnitPixels}};
+        GameObject& mark = canvas.quad(prefix + "Unit" + std::to_string(unit + 1), dot, layer + 1, "", kMiniUnit, &panel);
+        mark.renderer()->shape = Renderer::Shape::Disc;
+        units.units.push_back(&mark);
     }
+    units.show(formation);
 }
 
 GameObject& addFormationButton(const UiCanvas& canvas, GameObject& panel, int formation, const UiRect& rect) {
@@ -219,8 +243,12 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
 
     UiCanvas canvas(scene, UiCanvas::kDefaultDepth, "PauseCanvas");
     pause.formationPlane = &addFormationPanel(canvas);
+    auto& formationBack = pause.formationPlane->addBehaviour<FormationPanelBackKey>();
+    formationBack.pause = &pause;
+    formationBack.layer = kFormationLayer;
     pause.panelLeague = panelLeague;
     pause.pausePlane = &addPausePanel(canvas, pause, twoPlayers);
+    pause.matchSettingsConfirm = &addMatchSettingsConfirm(canvas, pause);
     pause.formationPlane->setActive(false);
     pause.pausePlane->setActive(false);
     pause.hudFormationButtons = {manager.p1FormationButton, manager.p2FormationButton};
@@ -242,10 +270,10 @@ RewardManager& addRestartGate(Scene& scene, PauseController& pause, int league) 
     dialog.buttonSize = kRewardButtonSize;
     dialog.buttons = {{reward_button::kWatch, art::kButtonPrimary, UiCaption::ofKey("reward_watch"), false},
                       {reward_button::kCancel, art::kButtonSecondary, UiCaption::ofKey("reward_cancel"), false}};
+    dialog.backing = kPanelBacking;
+    // The back key is the dialog's cancel: back to the pause panel.
+    dialog.onBack = [&gate] { gate.OnclickCancelWatch(); };
     gate.ConfirmWatchDailog = &addModal(canvas, dialog);
-    // Between the dialog's shade and its panel.
-    addPanelBacking(canvas, dialog.name, anchored(Anchor::Centre, kRewardDialogSize), kRewardLayer + 0.5f,
-                    *gate.ConfirmWatchDailog);
     gate.pausePlane = pause.pausePlane;
     gate.pauseMenu = &pause;
     gate.ActiveLeagueNumber = league;

@@ -23,6 +23,8 @@ void addConsentPopUp(const UiCanvas& canvas, const std::string& europ, UiToast* 
     panel.title = UiCaption::ofKey("gdpr_title");
     panel.message = UiCaption::ofKey("gdpr_message");
     panel.buttonSize = kPopUpButtonSize;
+    // The question wants an answer: the back key neither dismisses it nor quits under it.
+    panel.backKey = UiBackKey::Stays;
     panel.buttons = {{gdpr_button::kPersonal, art::kButtonPrimary, UiCaption::ofKey("gdpr_personal"), false},
                      {gdpr_button::kNonPersonal, art::kButtonPrimary, UiCaption::ofKey("gdpr_nonpersonal"), false},
                      {gdpr_button::kPrivacyLink, art::kButtonSecondary, UiCaption::ofKey("gdpr_privacy"), false,

@@ -158,6 +158,8 @@ void addModePanels(const UiCanvas& canvas, MenuController& menu) {
 // hidden, with the connection message and its try-again button chosen.
 void addConnectionPanel(const UiCanvas& canvas) {
     UiModalDef panel{"ConnxionVerification", kConnectionPanelSize, kConnectionLayer, art::kPanel};
+    // The panel stops the game; the menu's back key, which quits, stays as it is.
+    panel.backKey = UiBackKey::PassesOn;
     panel.title = UiCaption::ofKey("menu_connection_title");
     panel.buttons = {{kTryAgain, art::kButtonPrimary, UiCaption::ofKey("menu_try_again"), false},
                      {kUpdate, art::kButtonPrimary, UiCaption::ofKey("menu_update"), false},

@@ -94,7 +94,7 @@ void buildPenaltyScene(Scene& scene, int league) {
     addCameraAndHint(scene);
     addHud(scene, manager, look);
     addShootout(scene, manager, field);
-    addResultPanel(scene, manager);
+    addResultPanel(scene, manager, ResultSummary::ShootOut);
     addGoalBanner(scene, manager);
     addPauseMenus(scene, manager, league, kAllLeagues);
     addSideControllers(scene);

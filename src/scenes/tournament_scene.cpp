@@ -8,6 +8,7 @@
 #include "match/team_pictures.h"
 #include "names/game_names.h"
 #include "platform/game.h"
+#include "platform/ui/ui_modal.h"
 #include "scenes/screen_prefabs.h"
 #include "scenes/tournament_scene_parts.h"
 
@@ -25,6 +26,7 @@ constexpr float kExitButtonX = 150;
 constexpr float kCaptionPixels = 30;
 constexpr Vec2 kCupSize{132, 132};
 constexpr float kCupAboveChampion = 150;  // from the champion's centre up to the cup's
+constexpr float kConfirmLayer = 300;  // over the bracket and its buttons
 const Color kRoundCaptionColour = Color::rgb(255, 214, 90);
 const Color kCaptionColour = Color::rgb(255, 255, 255);
 
@@ -80,6 +82,16 @@ void addButtons(const UiCanvas& canvas, TournamentManager& manager) {
         &addStandardButton(canvas, StandardButton::Danger, tournament_button::kExit, exitRect, "tournament_abandon");
 }
 
+// Asked once before the exit throws the run away.
+void addAbandonConfirm(const UiCanvas& canvas, TournamentManager& manager) {
+    UiConfirmDef confirm{tournament_button::kAbandonConfirm, UiCaption::ofKey("confirm_abandon_title"),
+                         UiCaption::ofKey("confirm_abandon_message"), art::kPanel, art::kButtonDanger,
+                         art::kButtonSecondary};
+    confirm.layer = kConfirmLayer;
+    confirm.onYes = [&manager] { manager.abandonRun(); };
+    manager.abandonConfirm = &addConfirm(canvas, confirm);
+}
+
 void addCup(const UiCanvas& canvas, TournamentManager& manager) {
     Vec2 champion = slotCentre(bracket_level::kE, 0);
     UiRect rect{{champion.x, champion.y - kCupAboveChampion}, kCupSize};
@@ -104,6 +116,7 @@ void buildTournamentScene(Scene& scene, int league) {
     addBracket(canvas, manager);
     addButtons(canvas, manager);
     addCup(canvas, manager);
+    addAbandonConfirm(canvas, manager);
 }
 
 }  // namespace tarvenia

@@ -51,4 +51,12 @@ std::string FormationManager::getFormationString(int formationID) {
     return kNames[isFormation(formationID) ? formationID : 0];
 }
 
+int FormationManager::unitsOnField(int teamSizeCode) {
+    constexpr int kFourUnits = 1;
+    constexpr int kThreeUnits = 2;
+    if (teamSizeCode == kFourUnits) return 4;
+    if (teamSizeCode == kThreeUnits) return 3;
+    return unitsPerFormation;
+}
+
 }  // namespace tarvenia

@@ -20,6 +20,9 @@ struct FormationManager {
     static Vec4 getFormationInfo(int formationID);
     // "1-2-2" for index 0 and for every index without a name of its own.
     static std::string getFormationString(int formationID);
+    // How many units of a formation take the field for the stored team size code
+    // ("GamePlayersNumber"): 1 four, 2 three, any other five. The units left out are the last.
+    static int unitsOnField(int teamSizeCode);
 };
 
 }  // namespace tarvenia

@@ -261,9 +261,33 @@ TEST(TournamentScreen, TheBackKeyLeavesTheRunAsItIsAndTheExitButtonDeletesIt) {
     EXPECT_EQ(screen.s->prefs().values(), stored);
 
     screen.s->tapObject("BtnExit");
+    EXPECT_TRUE(screen.s->shown("AbandonConfirm")) << "asked first";
+    EXPECT_EQ(screen.s->prefs().values(), stored);
+    screen.s->tapObject("AbandonConfirmYes");
     EXPECT_FALSE(screen.anyBracketKeyLeft()) << "deleted before the scene changes";
     EXPECT_NEAR(screen.s->secondsUntil([&] { return asked() == before + 2; }, 1), kLeaveWait, kWaitTolerance);
     EXPECT_EQ(screen.s->record().lastSceneAsked(), "Menu");
+}
+
+// The exit's question: "No" and the back key close it and change nothing, and the screen stays.
+TEST(TournamentScreen, TheExitsNoAndTheBackKeyOverItKeepTheRunAndTheScreen) {
+    BracketScreen screen;
+    screen.finishMatch(1);
+    const auto stored = screen.s->prefs().values();
+    const std::size_t asked = screen.s->record().scenesAsked().size();
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the back key" : "No");
+        screen.s->tapObject("BtnExit");
+        ASSERT_TRUE(screen.shown("AbandonConfirm"));
+        if (byKey)
+            screen.s->key(KeyCode{Key::Escape, 0});
+        else
+            screen.s->tapObject("AbandonConfirmNo");
+        EXPECT_FALSE(screen.shown("AbandonConfirm"));
+        screen.s->seconds(kPastTheLeave);
+        EXPECT_EQ(screen.s->record().scenesAsked().size(), asked) << "the screen stays";
+        EXPECT_EQ(screen.s->prefs().values(), stored);
+    }
 }
 
 // Both buttons pulse to 1.1 at speed 11 and act half a second after the tap; the start button

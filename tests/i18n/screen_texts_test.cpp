@@ -210,7 +210,7 @@ TEST_P(ScreenTextsTest, EverySceneShowsItsLanguagesTextsAndEveryFixedTextFitsIts
 }
 
 // What shows only once a match has run: the result panel after a win, a draw and a loss, with
-// its headline and summary, and the pause panel.
+// its headline and summary, a shoot-out's panel with its coins, and the pause panel.
 TEST_P(ScreenTextsTest, TheResultAndPausePanelsShowTheirLanguageWhole) {
     const Table table = shippedTable(GetParam());
     const ShownTexts allowed(table, teamAndPlayerNames());
@@ -222,6 +222,17 @@ TEST_P(ScreenTextsTest, TheResultAndPausePanelsShowTheirLanguageWhole) {
         m.s.frames(2);
         expectShownTextsFromTable(m.s, allowed);
         expectShownLabelsUncut(m.s);
+    }
+    {
+        SCOPED_TRACE("a shoot-out won, with its coins");
+        MatchScenario shootOut(matchOptions({{"GameMode", 0}, {"IsPenalty", 1}}, {{keys::language, GetParam()}}));
+        shootOut.loadShootOut(1);
+        shootOut.s.frames(1);
+        shootOut.finishAt(3, 1);
+        shootOut.s.frames(2);
+        ASSERT_TRUE(shootOut.s.shown("SummaryCoinsWon"));
+        expectShownTextsFromTable(shootOut.s, allowed);
+        expectShownLabelsUncut(shootOut.s);
     }
     MatchScenario m(matchOptions({{"GameMode", 0}}, {{keys::language, GetParam()}}));
     m.loadToKickOff();

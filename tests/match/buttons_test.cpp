@@ -258,5 +258,53 @@ TEST(ResultPanel, TapBesideTheButtonsDoesNothing) {
     EXPECT_EQ(m.taps(), 1);
 }
 
+// A friendly's and a shoot-out's panel leave for the menu beside their restart: half a second
+// after the tap, with no interstitial, and storing nothing the finished match had not stored.
+TEST(ResultMainMenu, LeavesAFinishedFriendlyOrShootOutForTheMenuStoringNothing) {
+    struct Case {
+        const char* what;
+        bool shootOut;
+        int playerGoals, opponentGoals;
+    };
+    const Case cases[] = {{"a friendly won", false, 2, 1}, {"a friendly lost", false, 0, 3},
+                          {"a shoot-out won", true, 3, 1}, {"a shoot-out drawn", true, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenarioOptions options =
+            matchOptions(c.shootOut ? IntPrefs{{"IsPenalty", 1}, {"PlayMode", 4}} : IntPrefs{{"GameMode", 0}});
+        options.withoutScenes = {"Menu"};
+        MatchScenario m(options);
+        c.shootOut ? m.loadShootOut(1) : m.load(1);
+        m.s.frames(1);
+        m.quietComputer();
+        m.finishAt(c.playerGoals, c.opponentGoals);
+        m.s.seconds(1);
+        ASSERT_TRUE(m.shown("ResultMainMenu"));
+        EXPECT_TRUE(m.shown("RestartBtnSummary"));
+        m.s.markStore();
+        const auto stored = m.s.prefs().values();
+        m.s.tapObject("ResultMainMenu");
+        EXPECT_NEAR(m.s.secondsUntilAsked("Menu", 1), kLeaveWait, kWaitTolerance);
+        EXPECT_EQ(m.s.record().requests(), std::vector<std::string>{"scene Menu"}) << "no interstitial";
+        EXPECT_EQ(m.s.prefs().values(), stored);
+        EXPECT_TRUE(m.s.storedKeysSinceMark().empty());
+    }
+}
+
+// Once the main menu is chosen the panel's other buttons take no press during the wait.
+TEST(ResultMainMenu, TheRestartTakesNoPressWhileTheMenuIsOnItsWay) {
+    ScenarioOptions options = matchOptions({{"GameMode", 0}});
+    options.withoutScenes = {"Menu"};
+    MatchScenario m(options);
+    m.load(1);
+    m.s.frames(1);
+    m.finishAt(1, 0);
+    m.s.seconds(1);
+    m.s.tapObject("ResultMainMenu");
+    m.s.tapObject("RestartBtnSummary");
+    m.s.seconds(kLeaveWait);
+    EXPECT_EQ(m.s.record().requests(), std::vector<std::string>{"scene Menu"});
+}
+
 }  // namespace
 }  // namespace tarvenia

@@ -161,6 +161,8 @@ TEST(MatchEnd, VerdictPictureAndCoinsByMode) {
         EXPECT_EQ(m.s.prefs().getInt("PlayerMoney"), 500 + c.coinsGained);
         EXPECT_TRUE(m.shown("GameStatusPlane"));
         EXPECT_TRUE(m.shown("RestartBtnSummary"));  // a friendly can always be replayed
+        EXPECT_TRUE(m.shown("ResultMainMenu")) << "or left for the menu";
+        EXPECT_FALSE(m.shown("RunOverText"));
         EXPECT_FALSE(m.s.prefs().has("ExtratimeNumber"));
     }
 }
@@ -184,23 +186,25 @@ TEST(MatchEnd, TournamentOutcomeRecordsTheResultAndOffersTheNextStep) {
         int continueLeague;  // 0: no continue button
         bool extraTime, penalties;
         std::optional<int> extratimeNumber;
+        bool runOver;  // the panel says the run has ended
     };
     const Case cases[] = {
-        {"win", {}, 2, 1, 1, 3, 150, 3, false, false, std::nullopt},
-        {"loss", {}, 0, 1, 0, 3, 50, 3, false, false, std::nullopt},
-        {"first draw", {}, 1, 1, std::nullopt, 2, 50, 3, true, false, 1},
+        {"win", {}, 2, 1, 1, 3, 150, 3, false, false, std::nullopt, false},
+        {"loss", {}, 0, 1, 0, 3, 50, 3, false, false, std::nullopt, true},
+        {"first draw", {}, 1, 1, std::nullopt, 2, 50, 3, true, false, 1, false},
         {"draw after extra time", {{"ExtratimeNumber", 1}}, 2, 2, std::nullopt, 2, 50, 3, false, true,
-         std::nullopt},
-        {"penalty match won", {{"IsPenalty", 1}}, 4, 3, 1, 3, 150, 3, false, false, std::nullopt},
+         std::nullopt, false},
+        {"penalty match won", {{"IsPenalty", 1}}, 4, 3, 1, 3, 150, 3, false, false, std::nullopt, false},
         {"penalty match drawn", {{"IsPenalty", 1}, {"ExtratimeNumber", 1}}, 0, 0, std::nullopt, 2, 50, 3, false,
-         false, std::nullopt},
+         false, std::nullopt, false},
         {"league outside 1..5", {{"TournamentType", 7}}, 2, 1, std::nullopt, 2, 150, 0, false, false,
-         std::nullopt},
+         std::nullopt, false},
         // Only 2 records: with 1 the set-up has laid the panel out for a tournament, but the end
         // pays the coins alone.
-        {"tournament flag 1", {{"IsTournament", 1}}, 2, 1, std::nullopt, 2, 150, 0, false, false, std::nullopt},
+        {"tournament flag 1", {{"IsTournament", 1}}, 2, 1, std::nullopt, 2, 150, 0, false, false, std::nullopt,
+         false},
         {"tournament flag 1, a draw", {{"IsTournament", 1}}, 1, 1, std::nullopt, 2, 50, 0, false, false,
-         std::nullopt},
+         std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +231,13 @@ TEST(MatchEnd, TournamentOutcomeRecordsTheResultAndOffersTheNextStep) {
         EXPECT_EQ(m.shown("BtnExtraTime"), c.extraTime);
         EXPECT_EQ(m.shown("BtnPenalty"), c.penalties);
         EXPECT_FALSE(m.shown("RestartBtnSummary"));
+        EXPECT_FALSE(m.shown("ResultMainMenu"));
+        EXPECT_EQ(m.shown("RunOverText"), c.runOver);
+        // Alone on its row the continue button stands in the middle; beside an offer, at the right.
+        if (c.continueLeague != 0) {
+            EXPECT_FLOAT_EQ(m.s.object(continueButton(c.continueLeague)).position().x,
+                            c.extraTime || c.penalties ? 10.262f : 0.0f);
+        }
     }
 }
 

@@ -96,5 +96,41 @@ TEST(MatchSummary, FlagsMatchTheFieldWhenNoTeamOrAnUnknownTeamIsStored) {
     }
 }
 
+// A shoot-out counts no passes: its panel has no passes row, the shots close up under the
+// goals, and the coins the kicks won stand in the last row: 100 for a win against the computer.
+TEST(MatchSummary, AShootOutShowsNoPassesAndTheCoinsWon) {
+    struct Case {
+        int mode;
+        int playerGoals, opponentGoals;
+        const char* coins;
+    };
+    const Case cases[] = {{0, 4, 2, "Coins won: 100"}, {0, 1, 3, "Coins won: 0"}, {0, 2, 2, "Coins won: 0"},
+                          {1, 4, 2, "Coins won: 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.playerGoals << ":" << c.opponentGoals);
+        MatchScenario m(matchOptions({{"IsPenalty", 1}, {"GameMode", c.mode}}));
+        m.loadShootOut(1);
+        m.s.frames(1);
+        m.finishAt(c.playerGoals, c.opponentGoals);
+        m.s.frames(2);
+        EXPECT_EQ(m.s.scene().findAny("SummaryCaptionPass"), nullptr);
+        EXPECT_EQ(m.s.scene().findAny("SummaryP1Pass"), nullptr);
+        auto y = [&](const char* name) { return m.s.object(name).localPosition().y; };
+        EXPECT_FLOAT_EQ(y("SummaryCaptionShoots"), 0.7f) << "one row of 1.5 under the goals at 2.2";
+        EXPECT_FLOAT_EQ(y("SummaryCaptionShootsToGate"), -0.8f);
+        EXPECT_FLOAT_EQ(y("SummaryCoinsWon"), -2.3f);
+        EXPECT_NE(m.text("SummaryCoinsWon").find(c.coins), std::string::npos) << m.text("SummaryCoinsWon");
+        EXPECT_EQ(m.text("SummaryP1Goals"), std::to_string(c.playerGoals));
+    }
+}
+
+// A match's panel counts the passes and has no coins row.
+TEST(MatchSummary, AMatchShowsPassesAndNoCoinsRow) {
+    FinishedMatch m({});
+    m.finish();
+    EXPECT_FLOAT_EQ(m.s.object("SummaryCaptionPass").localPosition().y, 0.7f);
+    EXPECT_EQ(m.s.scene().findAny("SummaryCoinsWon"), nullptr);
+}
+
 }  // namespace
 }  // namespace tarvenia

@@ -143,6 +143,27 @@ TEST(ConfigScreen, SelectorArrowsStepAndWrapAndTheUnitsArrowsCountTheOtherWay) {
     }
 }
 
+// Both sides' formation pictures show as many units as the match will field: five, four or
+// three, the last of the formation's units left out.
+TEST(ConfigScreen, TheFormationPicturesShowTheUnitsTheMatchWillField) {
+    struct Case {
+        const char* arrow;
+        int times;
+        int units;
+    };
+    for (const Case& a : {Case{"playerBtnLeft", 0, 5}, Case{"playerBtnLeft", 1, 4}, Case{"playerBtnRight", 1, 3}}) {
+        SCOPED_TRACE(a.units);
+        Config c(friendly());
+        c.tap(a.arrow, a.times);
+        for (const char* side : {"p1", "p2"})
+            for (int unit = 1; unit <= 5; ++unit)
+                EXPECT_EQ(c.s.shown(side + std::string("FormationUnit") + std::to_string(unit)), unit <= a.units)
+                    << side << " unit " << unit;
+        c.tap("p1-FBR");
+        EXPECT_EQ(c.s.shown("p1FormationUnit4"), a.units >= 4) << "also for the next formation";
+    }
+}
+
 TEST(ConfigScreen, TheFieldArrowsShowEachLookInThePreview) {
     Config c(friendly());
     c.tap("Field-TBR");

@@ -333,6 +333,45 @@ TEST(MainMenu, TheBackKeyQuitsAtOnceEvenWhileATapWaits) {
     EXPECT_TRUE(m.s->game().quitRequested());
 }
 
+// The back key closes the topmost pop-up first and quits only with none left. The consent
+// question stays until it is answered; the connection panel, which stops the game, leaves the
+// key to the menu.
+TEST(MainMenu, TheBackKeyClosesTheTopmostPopUpBeforeItQuits) {
+    const KeyCode back{Key::Escape};
+    struct Case {
+        const char* what;
+        std::vector<std::string> up;  // opened in this order, each over the last
+        std::vector<std::string> upAfterTheKey;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"a mode panel", {"MenuLeague_1Mode"}, {}, false},
+        {"the language list", {"LanguageDropDownList"}, {}, false},
+        {"the language list over a mode panel", {"MenuLeague_1Mode", "LanguageDropDownList"}, {"MenuLeague_1Mode"}, false},
+        {"the consent question over a mode panel", {"MenuLeague_1Mode", "GdprPopup"}, {"MenuLeague_1Mode", "GdprPopup"},
+         false},
+        {"the connection panel", {"ConnxionVerification"}, {"ConnxionVerification"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Menu m;
+        for (const std::string& name : c.up) m.s->object(name).setActive(true);
+        m.s->key(back);
+        for (const std::string& name : c.up) {
+            const bool stays = std::find(c.upAfterTheKey.begin(), c.upAfterTheKey.end(), name) != c.upAfterTheKey.end();
+            EXPECT_EQ(m.s->shown(name), stays) << name;
+        }
+        EXPECT_EQ(m.s->game().quitRequested(), c.quits);
+    }
+    Menu m;
+    m.openModePanel(1);
+    m.s->key(back);
+    EXPECT_FALSE(m.s->shown("MenuLeague_1Mode"));
+    EXPECT_FALSE(m.s->game().quitRequested());
+    m.s->key(back);
+    EXPECT_TRUE(m.s->game().quitRequested()) << "with no pop-up left the key quits";
+}
+
 TEST(MainMenu, TheQuitButtonsQuitAfterTheirWait) {
     for (const char* button : {"Btn-03", "GoBack"}) {
         Menu m;

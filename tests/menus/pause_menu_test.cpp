@@ -16,6 +16,9 @@ namespace tarvenia {
 namespace {
 
 constexpr double kAWhile = 0.5;
+constexpr const char* kSettingsConfirm = "MatchSettingsConfirm";
+constexpr const char* kSettingsYes = "MatchSettingsConfirmYes";
+constexpr const char* kSettingsNo = "MatchSettingsConfirmNo";
 
 // League 1's scene carries PauseManager_1; league 5's carries PauseManager.
 constexpr int kLeagueVariantScene = 1;
@@ -70,6 +73,73 @@ TEST(PauseKeys, TheBackKeyTwiceComesBackToTheEarlierSpeedAndFullVolume) {
     EXPECT_FALSE(m.pausePanelUp());
     EXPECT_EQ(m.pause().currentPage, Page::PLAY);
     EXPECT_TRUE(m.s.logged("Unpause"));
+}
+
+// The back key on the formation panel is its Done button: the match runs on with the panel
+// closed, and no pause panel opens on the key's release. Under the pause panel the panel
+// leaves the key to the pause, which resumes.
+TEST(PauseKeys, TheBackKeyOnTheFormationPanelIsItsDoneButton) {
+    for (int league : {kLeagueVariantScene, kAllLeaguesScene}) {
+        SCOPED_TRACE(league);
+        PauseMatch m(league);
+        m.s.tapObject(pause_button::kFirstSideFormation);
+        ASSERT_TRUE(m.formationPanelUp());
+        m.s.key(KeyCode{Key::Escape});
+        m.s.frames(1);
+        EXPECT_FALSE(m.formationPanelUp());
+        EXPECT_FALSE(m.pausePanelUp());
+        EXPECT_EQ(m.timeScale(), 1);
+        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+    }
+    // PauseManager shows the panel over a running match, so P can pause over it.
+    PauseMatch m(kAllLeaguesScene);
+    m.s.tapObject(pause_button::kFirstSideFormation);
+    m.s.key(KeyCode{Key::Letter, 'P'});
+    ASSERT_TRUE(m.pausePanelUp());
+    m.s.key(KeyCode{Key::Escape});
+    EXPECT_FALSE(m.pausePanelUp());
+    EXPECT_FALSE(m.formationPanelUp());
+    EXPECT_EQ(m.timeScale(), 1);
+}
+
+// Over an ended match there is nothing to resume and no formation to change: the pause keys
+// open nothing over the result panel.
+TEST(PauseKeys, OpenNothingOnceTheMatchHasEnded) {
+    for (int league : {kLeagueVariantScene, kAllLeaguesScene}) {
+        SCOPED_TRACE(league);
+        PauseMatch m(league);
+        m.finishAt(1, 0);
+        m.s.frames(1);
+        m.s.key(KeyCode{Key::Letter, 'P'});
+        m.s.key(KeyCode{Key::Escape});
+        EXPECT_FALSE(m.pausePanelUp());
+        EXPECT_FALSE(m.formationPanelUp());
+        EXPECT_EQ(m.pause().currentPage, Page::PLAY);
+        EXPECT_EQ(m.timeScale(), 1);
+        EXPECT_FALSE(m.s.logged("Game is Paused..."));
+    }
+}
+
+// With three or four units a side the panel offers no formation and has no hole where the
+// row stood: the rows below close up one row (66 px and a 16 px gap) and the panel is one row
+// shorter than its 600 px, still centred, so its title comes down by half a row.
+TEST(PausePanel, ClosesUpWhereTheFormationRowIsHidden) {
+    struct Case {
+        int teamSizeCode;
+        bool formationRow;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.teamSizeCode);
+        PauseMatch m(kLeagueVariantScene, {{"GamePlayersNumber", c.teamSizeCode}});
+        m.s.tapObject(pause_button::kPause);
+        auto screenY = [&](const char* name) { return m.s.screenPointOf(m.s.object(name).position()).y; };
+        EXPECT_EQ(m.s.shown("PauseFormationBtn_1"), c.formationRow);
+        const float rows = c.formationRow ? 2 : 1;
+        EXPECT_NEAR(screenY("ConfigLeagueBtn_1") - screenY("RestartBtn"), rows * 82, 0.5);
+        EXPECT_NEAR(screenY("MenuBtn_1") - screenY("ConfigLeagueBtn_1"), 82, 0.5);
+        EXPECT_FLOAT_EQ(m.s.object("PausePlaneBackground").localScale().y, c.formationRow ? 600 : 518);
+        EXPECT_NEAR(screenY("PausePlaneBackground"), 360, 0.5);
+    }
 }
 
 // P acts as it goes down, not again as it comes up.
@@ -288,6 +358,13 @@ TEST(PauseLeaving, ConfigurationAndMenuResumeThenAskForTheirScene) {
         PauseMatch m(c.league);
         m.s.tapObject(pause_button::kPause);
         m.s.tapObject(c.button);
+        const bool asksFirst = c.button.rfind("Config", 0) == 0;
+        EXPECT_EQ(m.s.shown(kSettingsConfirm), asksFirst);
+        if (asksFirst) {
+            EXPECT_TRUE(m.s.record().requests().empty()) << "nothing before the answer";
+            EXPECT_TRUE(m.paused());
+            m.s.tapObject(kSettingsYes);
+        }
         EXPECT_EQ(m.s.record().requests(), c.requests);
         EXPECT_FALSE(m.pausePanelUp());
         EXPECT_EQ(m.timeScale(), 1);
@@ -296,12 +373,58 @@ TEST(PauseLeaving, ConfigurationAndMenuResumeThenAskForTheirScene) {
     }
 }
 
+// The configuration button asks first. "No" and the back key over the question leave the match
+// frozen behind the pause panel, ask for nothing and store nothing.
+TEST(PauseLeaving, MatchSettingsNoAndTheBackKeyKeepThePausedMatch) {
+    struct Case {
+        int league;
+        const char* button;
+        bool byKey;
+    };
+    const Case cases[] = {{kLeagueVariantScene, "ConfigLeagueBtn_1", false},
+                          {kLeagueVariantScene, "ConfigLeagueBtn_1", true},
+                          {kAllLeaguesScene, "ConfigLeague_4Btn", false},
+                          {kAllLeaguesScene, "ConfigLeague_4Btn", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << (c.byKey ? ", back key" : ", No"));
+        PauseMatch m(c.league);
+        m.s.tapObject(pause_button::kPause);
+        const auto stored = m.s.prefs().values();
+        m.s.tapObject(c.button);
+        ASSERT_TRUE(m.s.shown(kSettingsConfirm));
+        if (c.byKey)
+            m.s.key(KeyCode{Key::Escape});
+        else
+            m.s.tapObject(kSettingsNo);
+        m.s.seconds(kAWhile);
+        EXPECT_FALSE(m.s.shown(kSettingsConfirm));
+        EXPECT_TRUE(m.paused()) << "the key's release does not resume";
+        EXPECT_EQ(m.pause().currentPage, Page::PAUSE);
+        EXPECT_TRUE(m.s.record().requests().empty());
+        EXPECT_EQ(m.s.prefs().values(), stored);
+    }
+}
+
+// The P key resumes the match under the question: the question goes with the pause panel.
+TEST(PauseLeaving, ResumingTheMatchTakesTheMatchSettingsQuestionAway) {
+    PauseMatch m;
+    m.s.tapObject(pause_button::kPause);
+    m.s.tapObject("ConfigLeagueBtn_1");
+    ASSERT_TRUE(m.s.shown(kSettingsConfirm));
+    m.s.key(KeyCode{Key::Letter, 'P'});
+    EXPECT_FALSE(m.s.shown(kSettingsConfirm));
+    EXPECT_FALSE(m.pausePanelUp());
+    EXPECT_EQ(m.timeScale(), 1);
+    EXPECT_TRUE(m.s.record().requests().empty());
+}
+
 // PauseManager routes every league's configuration button, with no interstitial.
 TEST(PauseLeaving, PauseManagerLeavesForAnyLeaguesConfigurationWithoutAnInterstitial) {
     PauseMatch m(kAllLeaguesScene);
     m.s.object("MenuBtn_4").setName("ConfigLeagueBtn_2");
     m.s.key(KeyCode{Key::Letter, 'P'});
     m.s.tapObject("ConfigLeagueBtn_2");
+    m.s.tapObject(kSettingsYes);
     EXPECT_EQ(m.s.record().requests(), std::vector<std::string>{"scene ConfigLeague_2"});
     EXPECT_EQ(m.timeScale(), 1);
 }

@@ -141,5 +141,22 @@ TEST(RestartGate, ThePauseKeysTakeTheDialogAwayAndROnlyReloadsForDevelopers) {
     EXPECT_EQ(m.volume(), 1);
 }
 
+// The back key over the video dialog is its cancel: back to the pause panel, the match still
+// frozen; the next back key resumes it.
+TEST(RestartGate, TheBackKeyOverTheDialogGoesBackToThePausePanel) {
+    GateMatch m(3, tournament(3, 3));
+    m.restartFromPause();
+    ASSERT_TRUE(m.dialogUp());
+    m.s.key(KeyCode{Key::Escape});
+    EXPECT_FALSE(m.dialogUp());
+    EXPECT_TRUE(m.pausePanelUp());
+    EXPECT_EQ(m.timeScale(), 0);
+    EXPECT_EQ(m.volume(), 0);
+    EXPECT_TRUE(m.requests().empty());
+    m.s.key(KeyCode{Key::Escape});
+    EXPECT_FALSE(m.pausePanelUp());
+    EXPECT_EQ(m.timeScale(), 1);
+}
+
 }  // namespace
 }  // namespace tarvenia

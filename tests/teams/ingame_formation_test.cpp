@@ -65,6 +65,33 @@ TEST(IngameFormation, TheSecondSidesChoiceIsStoredForItAloneAndTakenUpAfterTheNe
     EXPECT_TRUE(standsInFormation(m.manager().playerUnits, 1, 1));
 }
 
+// Each button's picture shows the side that opened the panel, the second side's mirrored onto
+// the right-hand half where it plays, with as many units as the match fields. With fewer than
+// five units the HUD offers no formation button, so those panels are opened by the pause.
+TEST(IngameFormation, ThePicturesShowTheSideThatAskedWithTheUnitsOfTheMatch) {
+    struct Case {
+        int side;
+        int teamSizeCode;
+        float keeperSide;  // -1: the keeper's dot left of its pitch's centre
+        int units;
+    };
+    const Case cases[] = {{1, 0, -1, 5}, {2, 0, 1, 5}, {1, 1, -1, 4}, {2, 2, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << ", team size code " << c.teamSizeCode);
+        FormationMatch m({{"GameMode", 1}, {"GamePlayersNumber", c.teamSizeCode}});
+        m.s.object("PauseController").getBehaviour<PauseController>()->freezeForFormation(c.side);
+        m.s.frames(1);
+        for (int formation = 0; formation < FormationManager::formations; ++formation) {
+            const std::string button = formationButtonName(formation);
+            const float pitchX = m.s.object(button + "Pitch").position().x;
+            const float keeperX = m.s.object(button + "Unit1").position().x;
+            EXPECT_GT((keeperX - pitchX) * c.keeperSide, 0) << button;
+            for (int unit = 1; unit <= FormationManager::unitsPerFormation; ++unit)
+                EXPECT_EQ(m.s.shown(button + "Unit" + std::to_string(unit)), unit <= c.units) << button << unit;
+        }
+    }
+}
+
 // Each of the five buttons stores its own formation, 0 to 4, for the side that opened the panel
 // and for that side alone.
 TEST(IngameFormation, EveryButtonStoresItsFormationForTheSideThatAsked) {

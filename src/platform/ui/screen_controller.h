@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace tarvenia {
@@ -23,6 +24,25 @@ public:
 protected:
     ~ScreenController() = default;
 };
+
+// A pop-up or panel over a screen that answers the back key before the screen under it does.
+class BackKeyLayer {
+public:
+    // Whether it is up over the screen now.
+    virtual bool takesBackKey() const = 0;
+    // Of two layers up at once, the higher one has the key.
+    virtual float backKeyLayer() const = 0;
+    // Usually closes it, as its own way back would. False leaves the key to the screen under it.
+    virtual bool onBackKey() = 0;
+
+protected:
+    ~BackKeyLayer() = default;
+};
+
+// When the back key went down in this frame and a layer of the scene's active objects is up,
+// the topmost one has it; when that one answers, the key, its press and its release, is taken
+// from every reader after it. Returns whether a layer answered.
+bool passBackKeyToTopLayer(const Scene& scene, InputState& input);
 
 // The screen controllers of the scene's active objects, in creation order.
 std::vector<const ScreenController*> screenControllers(const Scene& scene);

@@ -72,10 +72,13 @@ void TapScreen::onStart() {
     }
 }
 
-// The back key acts also while a row waits: the wait belongs to the row's task alone.
+// The back key acts also while a row waits: the wait belongs to the row's task alone. A pop-up
+// or panel up over the screen answers it first.
 void TapScreen::update() {
     if (canTap()) routeTap();
-    if (game().input().keyDown(Key::Escape)) finish(backKey, nullptr);
+    InputState& input = game().input();
+    if (!input.keyDown(Key::Escape) || passBackKeyToTopLayer(scene(), input)) return;
+    finish(backKey, nullptr);
 }
 
 void TapScreen::routeTap() {

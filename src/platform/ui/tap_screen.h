@@ -85,7 +85,8 @@ public:
     // Laid out by the scene builder.
     float buttonAnimationSpeed;  // the family's speed unless the screen sets its own
     const SoundClip* tapSfx = nullptr;
-    FinalAction backKey = then::Nothing{};  // what the back key (Escape) going down does
+    // What the back key (Escape) going down does when no pop-up over the screen answers it.
+    FinalAction backKey = then::Nothing{};
     LoadSettings loadSettings{};
     // Taps are shut for this long after the screen starts, then `afterStartGate` runs.
     double startGateSeconds = 0;

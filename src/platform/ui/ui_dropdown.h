@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/ui/screen_controller.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_text.h"
 
@@ -35,7 +36,7 @@ struct UiDropDownDef {
 
 std::string dropDownOptionName(const std::string& dropDown, int index);
 
-class UiDropDown : public Behaviour {
+class UiDropDown : public Behaviour, public BackKeyLayer {
 public:
     std::function<void(int)> onChange;
 
@@ -53,6 +54,14 @@ public:
     int firstShown() const { return first_; }
     int shownRows() const { return shown_; }
     float rowHeight() const { return def_.rect.size.y; }
+
+    // The back key closes an open list, picking nothing.
+    bool takesBackKey() const override { return isOpen(); }
+    float backKeyLayer() const override { return def_.listLayer; }
+    bool onBackKey() override {
+        close();
+        return true;
+    }
 
 private:
     friend GameObject& addDropDown(const UiCanvas& canvas, const UiDropDownDef& def);

@@ -130,4 +130,42 @@ GameObject& addToggle(const UiCanvas& canvas, const std::string& name, const UiR
     return track;
 }
 
+namespace {
+bool rowShows(const std::vector<GameObject*>& row) {
+    for (const GameObject* part : row)
+        if (part->activeSelf()) return true;
+    return false;
+}
+}  // namespace
+
+void UiColumnStack::recordLayout() {
+    auto laid = [](const std::vector<GameObject*>& parts) {
+        std::vector<Placed> placed;
+        for (GameObject* part : parts) placed.push_back({part, part->localPosition(), part->localScale()});
+        return placed;
+    };
+    for (const auto& row : rows) rowsAsLaid_.push_back(laid(row));
+    headerAsLaid_ = laid(header);
+    frameAsLaid_ = laid(frame);
+    recorded_ = true;
+}
+
+// Canvas y grows upwards: a row moved up the screen by n steps gains n × rowStep. The column
+// loses the hidden rows' height and its top comes down by half of it, so it stays centred.
+void UiColumnStack::restack() {
+    if (!recorded_) recordLayout();
+    int hidden = 0;
+    for (const auto& row : rows) hidden += rowShows(row) ? 0 : 1;
+    const float halfShrink = float(hidden) * rowStep / 2;
+    int hiddenAbove = 0;
+    for (std::size_t r = 0; r < rows.size() && r < rowsAsLaid_.size(); ++r) {
+        const Vec3 move{0, float(hiddenAbove) * rowStep - halfShrink, 0};
+        for (const Placed& placed : rowsAsLaid_[r]) placed.part->setLocalPosition(placed.position + move);
+        if (!rowShows(rows[r])) ++hiddenAbove;
+    }
+    for (const Placed& placed : headerAsLaid_) placed.part->setLocalPosition(placed.position - Vec3{0, halfShrink, 0});
+    for (const Placed& placed : frameAsLaid_)
+        placed.part->setLocalScale({placed.scale.x, placed.scale.y - 2 * halfShrink, placed.scale.z});
+}
+
 }  // namespace tarvenia

@@ -4,6 +4,7 @@
 // the unique name it was given, so a screen can route it in its tap table like any button.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/ui/ui_layout.h"
@@ -94,5 +95,34 @@ private:
 };
 GameObject& addToggle(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,
                       const UiTogglePictures& pictures, bool on);
+
+// Keeps the shown rows of a panel's column one under another, with no hole where a hidden row
+// stands. The panel's frame loses the hidden rows' height and stays centred where it was laid
+// out; the parts above the rows keep their place at the frame's top. Everything is placed in
+// canvas pixels, as the builder laid it out.
+class UiColumnStack : public Behaviour {
+public:
+    // Top to bottom; a row shows while any of its parts does.
+    std::vector<std::vector<GameObject*>> rows;
+    std::vector<GameObject*> header;  // above the rows: a title
+    std::vector<GameObject*> frame;   // behind the whole column
+    float rowStep = 0;                // from one row's centre to the next
+
+    // Runs while the panel shows; the first run takes the layout as the builder left it.
+    void lateUpdate() override { restack(); }
+    void restack();
+
+private:
+    void recordLayout();
+
+    struct Placed {
+        GameObject* part;
+        Vec3 position;
+        Vec3 scale;
+    };
+    std::vector<std::vector<Placed>> rowsAsLaid_;
+    std::vector<Placed> headerAsLaid_, frameAsLaid_;
+    bool recorded_ = false;
+};
 
 }  // namespace tarvenia

@@ -79,6 +79,33 @@ TEST_F(UiWidgetsTest, AModalTakesTheTapsMeantForTheButtonUnderItUntilItCloses) {
     EXPECT_EQ(taps.under, 1);
 }
 
+// The back key closes the topmost layer that is up, one a press, and is taken, press and
+// release, from what reads it after; with nothing up it is left to the screen.
+TEST_F(UiWidgetsTest, TheBackKeyClosesTheTopmostOpenLayerFirst) {
+    const KeyCode back{Key::Escape, 0};
+    dropDown().open();
+    part("Notice").getBehaviour<UiModal>()->open();
+    InputState input;
+    input.pressKey(back);
+    EXPECT_TRUE(passBackKeyToTopLayer(run.scene(), input));
+    EXPECT_FALSE(part("Notice").activeSelf()) << "the dialog stands over the list";
+    EXPECT_TRUE(dropDown().isOpen());
+    EXPECT_FALSE(input.keyDown(back));
+    input.releaseKey(back);
+    EXPECT_TRUE(input.keysUp.empty()) << "nor does its release reach anything";
+
+    InputState second;
+    second.pressKey(back);
+    EXPECT_TRUE(passBackKeyToTopLayer(run.scene(), second));
+    EXPECT_FALSE(dropDown().isOpen());
+    EXPECT_TRUE(taps.picked.empty()) << "closing picks nothing";
+
+    InputState third;
+    third.pressKey(back);
+    EXPECT_FALSE(passBackKeyToTopLayer(run.scene(), third));
+    EXPECT_TRUE(third.keyDown(back)) << "the screen's own";
+}
+
 TEST_F(UiWidgetsTest, TheDropDownOpensOverOtherButtonsScrollsToItsLastEntryAndPicksIt) {
     EXPECT_EQ(textOf("ChoiceLabel"), "Entry 1");
     EXPECT_FALSE(part("ChoiceOption-1").activeInHierarchy());
