@@ -14,6 +14,9 @@ public:
     // Saves the last drawn frame as PNG; false (and a log line) when it could not.
     virtual bool saveScreenshot(const std::string& path) = 0;
     virtual void setTargetFrameRate(int framesPerSecond) { (void)framesPerSecond; }
+    // The window over the whole screen, or back in its frame.
+    virtual void setFullScreen(bool fullScreen) { (void)fullScreen; }
+    virtual bool fullScreen() const { return false; }
 };
 
 }  // namespace tarvenia

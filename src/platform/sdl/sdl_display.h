@@ -37,6 +37,8 @@ public:
     bool saveScreenshot(const std::string& path) override;
     // A scene's own rate, or (0) the display's: vsync alone is no cap where it is not honoured.
     void setTargetFrameRate(int framesPerSecond) override;
+    void setFullScreen(bool fullScreen) override { window_->setFullscreen(fullScreen); }
+    bool fullScreen() const override { return window_->isFullscreen(); }
 
 private:
     // Triangles that share a texture and follow each other in depth order go out in one call.

@@ -74,4 +74,11 @@ float SdlWindow::pixelScale() const {
     return scaleY > 0 ? scaleY : 1.0f;
 }
 
+// The options panel's switch: the same desktop-sized full screen as F11.
+void SdlWindow::setFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
 }  // namespace tarvenia

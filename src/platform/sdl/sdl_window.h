@@ -21,6 +21,9 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     void toggleFullscreen();
+    // For the options panel's full-screen switch.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
     // Device pixels per logical pixel, so text can be rasterised at the size it is shown.
     float pixelScale() const;
 

@@ -13,6 +13,13 @@ constexpr const char* kPageFailedNote = "menu_page_failed";
 bool tappable(const GameObject* button) {
     return button && button->activeInHierarchy() && button->collider() && button->collider()->enabled;
 }
+
+// A layer over the whole screen (a full-screen panel) answers the back key before the screen.
+bool coveredByAnotherLayer(const TapScreen& screen) {
+    for (const ScreenController* controller : screenControllers(screen.scene()))
+        if (controller != &screen && controller->coversScreen()) return true;
+    return false;
+}
 }  // namespace
 
 void playSfx(GameObject& owner, const SoundClip* clip) {
@@ -75,7 +82,7 @@ void TapScreen::onStart() {
 // The back key acts also while a row waits: the wait belongs to the row's task alone.
 void TapScreen::update() {
     if (canTap()) routeTap();
-    if (game().input().keyDown(Key::Escape)) finish(backKey, nullptr);
+    if (game().input().keyDown(Key::Escape) && !coveredByAnotherLayer(*this)) finish(backKey, nullptr);
 }
 
 void TapScreen::routeTap() {
