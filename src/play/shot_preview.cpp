@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -16,6 +17,8 @@ constexpr double kLookAheadSeconds = 10;
 // Matches the game loop's catch-up rule, so the scratch world steps on the same frames.
 constexpr double kStepTolerance = 1e-9;
 constexpr int kMaxStepsPerFrame = 5;
+// Field units a second: slow enough that what is left of the run is under a thousandth of a unit.
+constexpr float kRestSpeed = 0.002f;
 constexpr float kDotSpacing = 0.6f;  // field units between dots along the path
 constexpr float kDotDepthOffset = 0.1f;  // behind the pieces, over the pitch
 
@@ -34,6 +37,11 @@ void applyBallRules(PhysicsBody& ball) {
 }
 
 float distance2d(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+float speed(const PhysicsBody& body) { return distance2d(body.velocity(), {}); }
+
+// A resting ball may still spin: it has no spin damping, so it often never sleeps.
+bool resting(const PhysicsBody& body) { return !body.awake() || speed(body) < kRestSpeed; }
 }  // namespace
 
 std::vector<Vec2> predictBallPath(const PhysicsWorld& world, const GameObject& shooter, Vec2 impulse,
@@ -54,13 +62,15 @@ std::vector<Vec2> predictBallPath(const PhysicsWorld& world, const GameObject& s
             path.push_back(rolling->position());
             if (entered(scratch->takeEvents(), ball)) return path;
         }
-        ballMoved = ballMoved || rolling->awake();
-        // At rest once the ball has run and settled, or when the shot missed and the shooter settled.
-        if (!rolling->awake() && (ballMoved || !kicked->awake())) break;
+        ballMoved = ballMoved || speed(*rolling) > kRestSpeed;
+        // Done once the shooter has settled and the ball has run and settled, or never ran.
+        if (resting(*kicked) && (resting(*rolling) || !ballMoved)) break;
         applyBallRules(*rolling);
     }
     return path;
 }
+
+void ShotPreview::onLoad() { ball = scene().findWithTag(tag::kBall); }
 
 void ShotPreview::show(const GameObject& shooter, Vec2 impulse) {
     const bool same = &shooter == lastShooter_ && impulse.x == lastImpulse_.x && impulse.y == lastImpulse_.y;

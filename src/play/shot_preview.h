@@ -27,9 +27,10 @@ std::vector<Vec2> predictBallPath(const PhysicsWorld& world, const GameObject& s
 // Dots along a predicted path, evenly spaced, the last one (bigger) where the ball stops.
 class ShotPreview : public Behaviour {
 public:
-    GameObject* ball = nullptr;
+    GameObject* ball = nullptr;     // found by its tag when the scene loads
     std::vector<GameObject*> dots;  // the last one marks the end
 
+    void onLoad() override;
     void show(const GameObject& shooter, Vec2 impulse);
     void hide();
     const std::vector<Vec2>& path() const { return path_; }

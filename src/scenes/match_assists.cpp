@@ -51,10 +51,9 @@ private:
     }
 };
 
-void addPathPreview(Scene& scene, GlobalGameManager& manager) {
+void addPathPreview(Scene& scene) {
     GameObject& holder = scene.create(kShotPreviewName);
     auto& preview = holder.addBehaviour<ShotPreview>();
-    preview.ball = manager.ball;
     for (int i = 0; i < kPathDots; ++i) {
         const bool end = i + 1 == kPathDots;
         float size = end ? kEndMarkSize : kDotSize;
@@ -99,7 +98,7 @@ void addClearTurnRings(Scene& scene, const GlobalGameManager& manager) {
 
 void addMatchAssists(Scene& scene, GlobalGameManager& manager) {
     const GameOptions options = readGameOptions(scene.game().prefs());
-    if (options.pathPreview) addPathPreview(scene, manager);
+    if (options.pathPreview) addPathPreview(scene);
     if (options.unitNumbers) addUnitNumbers(scene, manager);
     if (options.clearTurnRings) addClearTurnRings(scene, manager);
 }

@@ -83,13 +83,13 @@ struct PanelBuilder {
         label(row, name, key);
         const UiRect& c = row.control;
         GameObject& less = canvas.quad(down, anchoredIn(c, Anchor::Left, kArrowSize), kLayer + 2, art::kArrowLeft, {}, &panel);
-        makeTappable(less, [this, kind] { options.stepVolume(kind, -1); });
+        makeTappable(less, [&controller = options, kind] { controller.stepVolume(kind, -1); });
         UiRect bar = anchoredIn(c, Anchor::Left, kVolumeBarSize, {kArrowSize.x + 8, 0});
         GameObject& track = addRatingBar(canvas, name + "Bar", bar, kLayer + 2, art::kTimeBarTrack, art::kTimeBarFill, 1);
         track.setParent(&panel);
         UiRect moreRect = anchoredIn(c, Anchor::Left, kArrowSize, {bar.right() - c.left() + 8, 0});
         GameObject& more = canvas.quad(up, moreRect, kLayer + 2, art::kArrowRight, {}, &panel);
-        makeTappable(more, [this, kind] { options.stepVolume(kind, 1); });
+        makeTappable(more, [&controller = options, kind] { controller.stepVolume(kind, 1); });
         GameObject& value = addTextPart(canvas, name + "Value", anchoredIn(c, Anchor::Right, {kVolumeValueWidth, kRowHeight}),
                                         kLayer + 2, UiCaption{}, {kLabelPixels, kLabelColour, Text::Align::Right, true},
                                         &panel);
@@ -101,7 +101,7 @@ struct PanelBuilder {
         UiButtonDef def{kSkill, anchoredIn(row.control, Anchor::Right, kSkillButtonSize), kLayer + 2,
                         art::kButtonSecondary, UiCaption{}, {kLabelPixels, kLabelColour, Text::Align::Center, true}};
         def.parent = &panel;
-        GameObject& button = addButton(canvas, def, [this] { options.switchSkill(); });
+        GameObject& button = addButton(canvas, def, [&controller = options] { controller.switchSkill(); });
         options.skillCaption = canvas.scene().findAny(button.name() + "Label");
     }
 
