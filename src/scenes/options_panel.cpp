@@ -29,10 +29,10 @@ constexpr float kFirstRowY = 190;
 constexpr float kRowHeight = 56;
 constexpr float kRowGap = 16;
 constexpr float kLabelPixels = 26;
-constexpr float kControlWidth = 230;  // at the right end of each row
+constexpr float kControlWidth = 250;  // at the right end of each row
 constexpr Vec2 kToggleSize{96, 46};
 constexpr Vec2 kArrowSize{40, 40};
-constexpr Vec2 kVolumeBarSize{86, 20};
+constexpr Vec2 kVolumeBarSize{80, 20};
 constexpr float kVolumeValueWidth = 64;
 constexpr Vec2 kSkillButtonSize{200, 52};
 constexpr Vec2 kLanguageBoxSize{220, 52};
@@ -162,8 +162,9 @@ GameObject& addOptionsGear(const UiCanvas& canvas, OptionsController& options) {
     UiRect rect{{chooser.right() + kGearGap + kGearSize.x / 2, chooser.centre.y}, kGearSize};
     GameObject& gear = canvas.quad(kGear, rect, screen_layers::kTitleBar + 1, art::kButtonSecondary);
     makeTappable(gear, [&options] { options.open(); });
-    canvas.quad(std::string(kGear) + "Icon", {rect.centre, {rect.size.x * kGearIconShare, rect.size.y * kGearIconShare}}, screen_layers::kTitleBar + 1.5f, kGearPicture,
-                {}, &gear);
+    // Beside the button rather than under it, so the button's own scale leaves the icon alone.
+    canvas.quad(std::string(kGear) + "Icon", {rect.centre, {rect.size.x * kGearIconShare, rect.size.y * kGearIconShare}},
+                screen_layers::kTitleBar + 2, kGearPicture);
     return gear;
 }
 
