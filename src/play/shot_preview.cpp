@@ -16,7 +16,6 @@ namespace {
 constexpr double kLookAheadSeconds = 10;
 // Matches the game loop's catch-up rule, so the scratch world steps on the same frames.
 constexpr double kStepTolerance = 1e-9;
-constexpr int kMaxStepsPerFrame = 5;
 // Field units a second: slow enough that what is left of the run is under a thousandth of a unit.
 constexpr float kRestSpeed = 0.002f;
 constexpr float kDotSpacing = 0.6f;  // field units between dots along the path
@@ -49,14 +48,15 @@ std::vector<Vec2> predictBallPath(const PhysicsWorld& world, const GameObject& s
     std::unique_ptr<PhysicsWorld> scratch = world.copy();
     PhysicsBody* kicked = scratch ? scratch->bodyOf(shooter) : nullptr;
     PhysicsBody* rolling = scratch ? scratch->bodyOf(ball) : nullptr;
-    if (!kicked || !rolling) return {};
+    if (!kicked || !rolling || timing.frameSeconds <= 0 || timing.fixedStep <= 0) return {};
     kicked->applyImpulse(impulse);
     std::vector<Vec2> path{rolling->position()};
     bool ballMoved = false;
     double owed = 0;
     for (double t = 0; t < kLookAheadSeconds; t += timing.frameSeconds) {
         owed += timing.frameSeconds;
-        for (int steps = 0; owed + kStepTolerance >= timing.fixedStep && steps < kMaxStepsPerFrame; ++steps) {
+        for (int steps = 0; owed + kStepTolerance >= timing.fixedStep && steps < Game::kMaxPhysicsStepsPerFrame;
+             ++steps) {
             scratch->step(float(timing.fixedStep));
             owed -= timing.fixedStep;
             path.push_back(rolling->position());
@@ -75,7 +75,9 @@ void ShotPreview::onLoad() { ball = scene().findWithTag(tag::kBall); }
 void ShotPreview::show(const GameObject& shooter, Vec2 impulse) {
     const bool same = &shooter == lastShooter_ && impulse.x == lastImpulse_.x && impulse.y == lastImpulse_.y;
     if (!same && ball && scene().physics()) {
-        PreviewTiming timing{Game::kNominalFrame * game().timeScale(), game().fixedStep()};
+        // A frozen match shows the path the shot will take once it runs again.
+        const double scale = game().timeScale() > 0 ? game().timeScale() : 1;
+        PreviewTiming timing{Game::kNominalFrame * scale, game().fixedStep()};
         path_ = predictBallPath(*scene().physics(), shooter, impulse, *ball, timing);
         lastShooter_ = &shooter;
         lastImpulse_ = impulse;

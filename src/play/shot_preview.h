@@ -19,8 +19,8 @@ struct PreviewTiming {
 };
 
 // The ball's place after the shot and after each physics step that follows, until the ball
-// rests, runs into a goal, or the look-ahead ends. Empty when the world cannot be copied or holds
-// no body for the shooter or the ball.
+// rests, runs into a goal, or the look-ahead ends. Empty when the world cannot be copied, holds
+// no body for the shooter or the ball, or the timing is not above zero.
 std::vector<Vec2> predictBallPath(const PhysicsWorld& world, const GameObject& shooter, Vec2 impulse,
                                   const GameObject& ball, PreviewTiming timing);
 

@@ -7,7 +7,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr Vec2 kBoxSize{220, 52};
 constexpr float kTextPixels = 24;
 // Over the title bar; the open list over the menu's panels too.
 constexpr float kLayer = screen_layers::kTitleBar + 1;
@@ -17,7 +16,7 @@ const Color kText = Color::rgb(255, 255, 255);
 }  // namespace
 
 GameObject& addLanguageChooser(const UiCanvas& canvas) {
-    return addLanguageChooser(canvas, kLanguageChooser, titleBarLeftSlot(kBoxSize), kLayer, kListLayer);
+    return addLanguageChooser(canvas, kLanguageChooser, titleBarLeftSlot(kLanguageChooserSize), kLayer, kListLayer);
 }
 
 // Each language is named in its own words, the same in every file.

@@ -7,6 +7,7 @@
 namespace tarvenia {
 
 inline constexpr const char* kLanguageChooser = "LanguageDropDown";
+inline constexpr Vec2 kLanguageChooserSize{220, 52};  // the closed box
 
 GameObject& addLanguageChooser(const UiCanvas& canvas);
 // The same chooser anywhere else: the options panel's, under its own name and layers.

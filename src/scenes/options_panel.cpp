@@ -32,15 +32,14 @@ constexpr float kLabelPixels = 26;
 constexpr float kControlWidth = 250;  // at the right end of each row
 constexpr Vec2 kToggleSize{96, 46};
 constexpr Vec2 kArrowSize{40, 40};
+constexpr float kArrowGap = 8;  // between each volume arrow and the bar
 constexpr Vec2 kVolumeBarSize{80, 20};
 constexpr float kVolumeValueWidth = 64;
 constexpr Vec2 kSkillButtonSize{200, 52};
-constexpr Vec2 kLanguageBoxSize{220, 52};
 constexpr Vec2 kCloseButtonSize{280, 64};
 constexpr Vec2 kGearSize{52, 52};
 constexpr float kGearGap = 16;
 constexpr float kGearIconShare = 0.8f;
-constexpr Vec2 kLanguageChooserSize{220, 52};  // the menu's, which the gear stands beside
 constexpr const char* kGearPicture = "options_gear";
 
 const Color kShade = Color::rgb(8, 12, 20, 0.78f);
@@ -84,10 +83,10 @@ struct PanelBuilder {
         const UiRect& c = row.control;
         GameObject& less = canvas.quad(down, anchoredIn(c, Anchor::Left, kArrowSize), kLayer + 2, art::kArrowLeft, {}, &panel);
         makeTappable(less, [&controller = options, kind] { controller.stepVolume(kind, -1); });
-        UiRect bar = anchoredIn(c, Anchor::Left, kVolumeBarSize, {kArrowSize.x + 8, 0});
+        UiRect bar = anchoredIn(c, Anchor::Left, kVolumeBarSize, {kArrowSize.x + kArrowGap, 0});
         GameObject& track = addRatingBar(canvas, name + "Bar", bar, kLayer + 2, art::kTimeBarTrack, art::kTimeBarFill, 1);
         track.setParent(&panel);
-        UiRect moreRect = anchoredIn(c, Anchor::Left, kArrowSize, {bar.right() - c.left() + 8, 0});
+        UiRect moreRect = anchoredIn(c, Anchor::Left, kArrowSize, {bar.right() - c.left() + kArrowGap, 0});
         GameObject& more = canvas.quad(up, moreRect, kLayer + 2, art::kArrowRight, {}, &panel);
         makeTappable(more, [&controller = options, kind] { controller.stepVolume(kind, 1); });
         GameObject& value = addTextPart(canvas, name + "Value", anchoredIn(c, Anchor::Right, {kVolumeValueWidth, kRowHeight}),
@@ -107,7 +106,7 @@ struct PanelBuilder {
 
     void language(const Row& row) const {
         label(row, kLanguage, "options_language");
-        GameObject& box = addLanguageChooser(canvas, kLanguage, anchoredIn(row.control, Anchor::Right, kLanguageBoxSize),
+        GameObject& box = addLanguageChooser(canvas, kLanguage, anchoredIn(row.control, Anchor::Right, kLanguageChooserSize),
                                              kLayer + 2, kListLayer);
         box.setParent(&panel);
     }
