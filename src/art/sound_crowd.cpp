@@ -230,7 +230,8 @@ SoundClip synthGoalCheer() {
     return toClip(art::kGoalCheer, std::move(out), kCheerPeak);
 }
 
-SoundClip synthCrowdChant(int variant) {
+namespace {
+SoundClip chantClip(int variant) {
     Noise noise(301 + std::uint32_t(variant));
     switch (variant) {
         case 1:
@@ -240,6 +241,14 @@ SoundClip synthCrowdChant(int variant) {
         default:
             return toClip(art::kCrowdChant1, singingChant(noise), kChantPeak);
     }
+}
+}  // namespace
+
+// The crowd is the match's ambience: it follows the music volume.
+SoundClip synthCrowdChant(int variant) {
+    SoundClip clip = chantClip(variant);
+    clip.kind = SoundKind::Music;
+    return clip;
 }
 
 }  // namespace tarvenia

@@ -2,6 +2,7 @@
 // tournament under way, and what the team, formation and match-setting selectors show.
 #include "menus/config_controller.h"
 
+#include "match/game_options.h"
 #include "match/pref_keys.h"
 #include "menus/config_formation_preview.h"
 #include "names/game_names.h"
@@ -55,6 +56,7 @@ void ConfigController::onLoad() {
     takeTapScreen();
     game().ads().hideBanner();
     selectedFieldIndex = 0;
+    openOnLastChoices();
     for (int side : {0, 1})
         if (GameObject* flag = sideView(side + 1).team) flagRestScale_[side] = flag->localScale();
     isTournamentMode = game().prefs().getInt(keys::isTournament);
@@ -97,6 +99,23 @@ bool ConfigController::skipToRunningTournament() {
     if (!isConfiguredLeague(league))
         game().log().error("A tournament of league {} has no bracket; the start button leads nowhere", league);
     return false;
+}
+
+// Only what was stored is restored; a choice that no longer exists wraps to the first entry.
+void ConfigController::openOnLastChoices() {
+    const Prefs& prefs = game().prefs();
+    if (!readGameOptions(prefs).rememberMatch) return;
+    auto restore = [&prefs](int& counter, const char* key) {
+        if (prefs.has(key)) counter = prefs.getInt(key);
+    };
+    restore(p1TeamCounter, keys::playerFlag);
+    restore(p2TeamCounter, keys::player2Flag);
+    restore(p1FormationCounter, keys::playerFormation);
+    restore(p2FormationCounter, keys::player2Formation);
+    restore(timeCounter, keys::gameTime);
+    restore(playersCounter, keys::gamePlayersNumber);
+    restore(selectedFieldIndex, keys::gameField);
+    fixCounterLengths();
 }
 
 void ConfigController::fixCounterLengths() {

@@ -120,6 +120,8 @@ private:
     bool stillLocked(const GameObject* lock, int index, float freeFlag, const std::string& purchaseKey,
                      const char* purchasedLine);
     void applyStartGate();
+    // With the player's "remember my match settings" on, the counters start on the last stored choices.
+    void openOnLastChoices();
 
     TapScreen* taps_ = nullptr;
     Vec3 flagRestScale_[2]{};

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "match/match_state.h"
+#include "menus/options_controller.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/ingame_formation.h"
@@ -41,6 +42,8 @@ void PauseController::onLoad() {
 }
 
 void PauseController::update() {
+    // The options open over the pause panel answer the keys themselves.
+    if (options && options->isOpen()) return;
     PauseKeys keys = readPauseKeys(game().input(), game().settings().developerMode());
     if (keys.toggle && !matchIsOver()) togglePause();
     if (keys.reload && !restartGated) reloadMatch();

@@ -18,6 +18,8 @@
 
 namespace tarvenia {
 
+class OptionsController;
+
 enum class Page : std::int32_t { PLAY = 0, PAUSE = 1 };
 
 // What the pause keys ask for in this frame: P going down or the back key (Escape) coming up
@@ -41,6 +43,7 @@ inline constexpr const char* kRestartSummary = "RestartBtnSummary";
 inline constexpr const char* kFirstSideFormation = "P1-newFormationButton";
 inline constexpr const char* kSecondSideFormation = "P2-newFormationButton";
 inline constexpr const char* kFormationDone = "BtnDone";
+inline constexpr const char* kOptions = "PauseOptionsBtn";
 // League `league`'s configuration button: "ConfigLeagueBtn_" + N, except that the variant
 // that knows every league calls league 4's "ConfigLeague_4Btn".
 std::string configButton(int league, bool leagueVariant);
@@ -84,6 +87,8 @@ public:
     // Asks once before the configuration button throws the match away; without it the button
     // leaves at once.
     GameObject* matchSettingsConfirm = nullptr;
+    // The options layer the pause panel's options button opens over it.
+    OptionsController* options = nullptr;
 
     int league() const { return league_; }
     bool isLeagueVariant() const { return league_ != kAllLeagues; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/pref_keys.h"
+#include "menus/options_controller.h"
 #include "menus/pause_menu.h"
 #include "names/game_names.h"
 #include "platform/game.h"
@@ -120,6 +121,11 @@ void formationFromPausePanel(PauseController& p, int side) {
     }
 }
 
+// The options open over the paused match, which stays paused under them.
+void openOptions(PauseController& p, int) {
+    if (p.options) p.options->open();
+}
+
 using PauseStep = void (*)(PauseController&, int);
 struct NamedStep {
     const char* name;
@@ -141,6 +147,7 @@ constexpr NamedStep kSteps[] = {
     {"hideFormationPanel", hideFormationPanel},
     {"askForConfig", askForConfig},
     {"formationFromPausePanel", formationFromPausePanel},
+    {"openOptions", openOptions},
 };
 
 ButtonRow press(std::string button, const char* step, int arg = 0, bool laidOut = true) {
@@ -185,6 +192,7 @@ std::vector<ButtonRow> pauseRows(int variant, int panelLeague) {
     std::vector<ButtonRow> rows = variant == kAllLeagues ? allLeagueRows(panelLeague) : leagueRows(variant);
     rows.push_back(press(pause_button::formationButton(kFirstSide), "formationFromPausePanel", kFirstSide));
     rows.push_back(press(pause_button::formationButton(kSecondSide), "formationFromPausePanel", kSecondSide));
+    rows.push_back(press(pause_button::kOptions, "openOptions"));
     return rows;
 }
 

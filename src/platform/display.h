@@ -19,6 +19,9 @@ public:
     virtual void setTargetFrameRate(int framesPerSecond) { (void)framesPerSecond; }
     // The window's size, position and full-screen state, to open it the same way next time.
     virtual std::optional<WindowPlacement> windowPlacement() const { return std::nullopt; }
+    // The window over the whole screen, or back in its frame.
+    virtual void setFullScreen(bool fullScreen) { (void)fullScreen; }
+    virtual bool fullScreen() const { return false; }
 };
 
 }  // namespace tarvenia

@@ -155,6 +155,16 @@ public:
     virtual void step(float seconds) = 0;
     // Events since the last call, in the order they happened.
     virtual std::vector<PhysicsEvent> takeEvents() = 0;
+
+    // A scratch world for looking ahead: every body of this one in the order they were made, with
+    // its shapes, place, velocities, damping and enabled and awake states. Its bodies name the same
+    // owners, but stepping it changes nothing here. Null where the backend cannot copy a world.
+    virtual std::unique_ptr<PhysicsWorld> copy() const { return nullptr; }
+    // The body this world holds for `owner`, or null.
+    virtual PhysicsBody* bodyOf(const GameObject& owner) const {
+        (void)owner;
+        return nullptr;
+    }
 };
 
 using PhysicsFactory = std::function<std::unique_ptr<PhysicsWorld>()>;

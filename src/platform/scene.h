@@ -33,6 +33,7 @@ public:
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
     double time() const { return time_; }  // scaled seconds since the scene loaded
+    PhysicsWorld* physics() const { return physics_.get(); }  // null in a scene without physics
 
     GameObject& create(std::string name, GameObject* parent = nullptr);
     // A copy of `source` and its children (transform and parts, not behaviours or bodies).

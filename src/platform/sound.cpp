@@ -1,5 +1,7 @@
 #include "platform/sound.h"
 
+#include <algorithm>
+
 #include "platform/made_once.h"
 
 namespace tarvenia {
@@ -22,6 +24,10 @@ void SoundBank::addRecipe(const std::string& name, std::function<SoundClip()> sy
 const SoundClip* SoundBank::find(const std::string& name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : &it->second->get();
+}
+
+void Audio::setKindVolume(SoundKind kind, float volume) {
+    kindVolumes_[std::size_t(kind)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
 }  // namespace tarvenia

@@ -1,5 +1,6 @@
 #pragma once
 // Sound clips kept by name, played through the Audio service.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,10 +10,15 @@
 
 namespace tarvenia {
 
+// Which of the player's two volumes a clip follows: the crowd's chants are the game's music,
+// everything else (whistles, kicks, taps, coins) is an effect.
+enum class SoundKind { Effect, Music };
+
 struct SoundClip {
     static constexpr int kSampleRate = 44100;
     std::string name;
     std::vector<std::int16_t> samples;  // mono, kSampleRate per second
+    SoundKind kind = SoundKind::Effect;
     float seconds() const { return float(samples.size()) / kSampleRate; }
 };
 
@@ -32,7 +38,8 @@ private:
 
 using ChannelId = int;
 
-// The sound device: one channel per audio source, one-shots, a global volume.
+// The sound device: one channel per audio source, one-shots, a global volume and, under it, a
+// volume for each kind of clip.
 class Audio {
 public:
     virtual ~Audio() = default;
@@ -44,8 +51,14 @@ public:
     virtual void playOneShot(const SoundClip& clip, float volume) = 0;
     virtual void setGlobalVolume(float volume) = 0;
     virtual float globalVolume() const = 0;
+    // 0..1, clamped; applies to what plays from now on and, where the device can, to what plays now.
+    virtual void setKindVolume(SoundKind kind, float volume);
+    float kindVolume(SoundKind kind) const { return kindVolumes_[std::size_t(kind)]; }
     // Called once per frame with the unscaled frame time.
     virtual void advance(double seconds) { (void)seconds; }
+
+private:
+    std::array<float, 2> kindVolumes_{1, 1};
 };
 
 }  // namespace tarvenia

@@ -48,7 +48,8 @@ float distanceTo(Vec3 from, const GameObject* gate) {
     return gate ? distance(from, gate->position()) : std::numeric_limits<float>::infinity();
 }
 
-// Sum of the pushes back into the field; none in x inside the goal-mouth band.
+}  // namespace
+
 Vec2 borderPush(Vec3 p) {
     Vec2 push{};
     if (p.y < kFieldBottom) push.y += kBorderPush;
@@ -59,7 +60,9 @@ Vec2 borderPush(Vec3 p) {
     return push;
 }
 
-}  // namespace
+float ballDamping(Vec2 velocity) {
+    return std::hypot(velocity.x, velocity.y) < kSlowBallSpeed ? kSlowBallDamping : kRollingBallDamping;
+}
 
 void BallManager::onLoad() {
     Scene& s = scene();
@@ -72,7 +75,7 @@ void BallManager::update() {
     if (PhysicsBody* body = object().body()) {
         Vec2 v = body->velocity();
         ballSpeed = std::hypot(v.x, v.y);
-        body->setLinearDamping(ballSpeed < kSlowBallSpeed ? kSlowBallDamping : kRollingBallDamping);
+        body->setLinearDamping(ballDamping(v));
     }
     Vec3 at = object().position();
     distanceToPlayerGate = distanceTo(at, playerGate);

@@ -8,6 +8,11 @@
 
 namespace tarvenia {
 
+// The ball's damping at this velocity: a slow ball stops quickly, a fast one runs freely.
+float ballDamping(Vec2 velocity);
+// Sum of the continuous forces back into the field at `p`; none in x inside the goal-mouth band.
+Vec2 borderPush(Vec3 p);
+
 class BallManager : public Behaviour {
 public:
     GameObject* gameController = nullptr;

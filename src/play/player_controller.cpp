@@ -12,6 +12,7 @@
 #include "names/game_tags.h"
 #include "platform/game.h"
 #include "platform/scene.h"
+#include "play/shot_preview.h"
 #include "play/shot_strength.h"
 #include "teams/teams_manager.h"
 
@@ -81,6 +82,8 @@ void playerController::onLoad() {
     aimArrow = s.findWithTag(tag::kAimArrow);
     aimArrowBody = s.findWithTag(tag::kAimArrowBody);
     gameController = s.findWithTag(tag::kGameController);
+    GameObject* preview = s.find(kShotPreviewName);
+    preview_ = preview ? preview->getBehaviour<ShotPreview>() : nullptr;
     currentDistance = 0;
     pwr = 0.1f;
     shootDirectionVector = {};
@@ -128,6 +131,13 @@ void playerController::onPointerDrag() {
         helperEnd->setPosition({ahead.x, ahead.y, kPieceDepth});
     }
     shootDirectionVector = direction;
+    previewShot();
+}
+
+void playerController::previewShot() {
+    if (!preview_ || !isPullLongEnough(currentDistance)) return;
+    Vec3 impulse = aimedImpulse().impulse;
+    preview_->show(object(), {impulse.x, impulse.y});
 }
 
 void playerController::updateAimVisuals() {
@@ -163,7 +173,15 @@ void playerController::hideAimVisuals() {
     setDrawn(arrowPlane, false);
     setDrawn(shootCircle, false);
     setDrawn(aimArrowBody, false);
+    if (preview_) preview_->hide();
 }
+
+std::optional<float> playerController::teamPower() const {
+    if (!sideOnTurn()) return std::nullopt;
+    return teamRatings(game(), object().tag() == side::kPlayer ? keys::playerFlag : keys::player2Flag).x;
+}
+
+ShotImpulse playerController::aimedImpulse() const { return humanShotImpulse(shootDirectionVector, pwr, teamPower()); }
 
 void playerController::onPointerUp() {
     MatchState& state = game().state<MatchState>();
@@ -183,9 +201,7 @@ void playerController::onPointerUp() {
     shootTime = scene().time();
     hideAimVisuals();
 
-    std::optional<float> teamPower;
-    if (sideOnTurn()) teamPower = teamRatings(game(), firstSide ? keys::playerFlag : keys::player2Flag).x;
-    ShotImpulse impulse = humanShotImpulse(shootDirectionVector, pwr, teamPower);
+    ShotImpulse impulse = aimedImpulse();
     game().log().debug("Shot by {} ({}): impulse ({:.4f}, {:.4f}), strength {:.4f}", object().name(), tag,
                        impulse.impulse.x, impulse.impulse.y, impulse.strength);
     Shot shot{&object(), impulse.impulse, shooterSide(state, tag), &object()};

@@ -1,11 +1,16 @@
 #pragma once
 // Aiming and flicking a human unit: press it, pull back like a slingshot while the fan,
 // power circle and arrow show direction and strength, and release.
+#include <optional>
+
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
+#include "play/shot_strength.h"
 #include "teams/numbered_unit.h"
 
 namespace tarvenia {
+
+class ShotPreview;
 
 // Keeps the pointer marker under the pointer, on the field plane.
 class mouseFollow : public Behaviour {
@@ -45,10 +50,15 @@ private:
     bool sideOnTurn() const;
     void updateAimVisuals();
     void hideAimVisuals();
+    // The power rating of the unit's side while it is on turn; empty otherwise.
+    std::optional<float> teamPower() const;
+    ShotImpulse aimedImpulse() const;
+    void previewShot();
 
     // Only a press made on the side's own turn aims: a shoot-out keeper is also its side's kicker,
     // and a hold kept from the other side's kick into this turn must not become a pull.
     bool pressedOnTurn_ = false;
+    ShotPreview* preview_ = nullptr;  // the path assist, when the player has it on
 };
 
 }  // namespace tarvenia

@@ -7,7 +7,6 @@
 namespace tarvenia {
 
 namespace {
-constexpr Vec2 kBoxSize{220, 52};
 constexpr float kTextPixels = 24;
 // Over the title bar; the open list over the menu's panels too.
 constexpr float kLayer = screen_layers::kTitleBar + 1;
@@ -16,13 +15,18 @@ constexpr float kListLayer = 400;
 const Color kText = Color::rgb(255, 255, 255);
 }  // namespace
 
-// Each language is named in its own words, the same in every file.
 GameObject& addLanguageChooser(const UiCanvas& canvas) {
+    return addLanguageChooser(canvas, kLanguageChooser, titleBarLeftSlot(kLanguageChooserSize), kLayer, kListLayer);
+}
+
+// Each language is named in its own words, the same in every file.
+GameObject& addLanguageChooser(const UiCanvas& canvas, const std::string& name, const UiRect& rect, float layer,
+                               float listLayer) {
     UiDropDownDef def;
-    def.name = kLanguageChooser;
-    def.rect = titleBarLeftSlot(kBoxSize);
-    def.layer = kLayer;
-    def.listLayer = kListLayer;
+    def.name = name;
+    def.rect = rect;
+    def.layer = layer;
+    def.listLayer = listLayer;
     def.pictures = standardDropDownPictures();
     def.text = {kTextPixels, kText, Text::Align::Center, true};
     for (const char* code : kShippedLanguages) def.options.push_back(UiCaption::ofKey(std::string("language_") + code));

@@ -6,6 +6,7 @@
 #include "names/game_names.h"
 #include "names/game_tags.h"
 #include "scenes/game_assets.h"
+#include "scenes/match_assists.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/match_scene_pause.h"
 #include "scenes/screen_prefabs.h"
@@ -75,6 +76,7 @@ void buildMatchScene(Scene& scene, int league) {
     addGoalBanner(scene, manager);
     addRestartGate(scene, addPauseMenus(scene, manager, league, matchPauseVariant(league)), league);
     addSideControllers(scene);
+    addMatchAssists(scene, manager);
 }
 
 }  // namespace tarvenia

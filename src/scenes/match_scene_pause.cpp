@@ -9,12 +9,14 @@
 #include "match/pref_keys.h"
 #include "menus/config_formation_preview.h"
 #include "menus/pause_menu.h"
+#include "menus/options_controller.h"
 #include "menus/reward_manager.h"
 #include "names/game_names.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_widgets.h"
 #include "scenes/match_scene_parts.h"
+#include "scenes/options_panel.h"
 #include "teams/formation_manager.h"
 #include "teams/ingame_formation.h"
 
@@ -33,7 +35,7 @@ constexpr float kPauseLayer = 400;
 constexpr float kRewardLayer = 500;  // the video dialog takes the pause panel's place
 constexpr float kConfirmLayer = 600;  // a question over the pause panel
 
-constexpr Vec2 kPausePanelSize{480, 600};
+constexpr Vec2 kPausePanelSize{480, 690};  // room for six rows of buttons
 constexpr float kPanelPadding = 32;
 constexpr float kBackingShare = 0.8f;  // the panel picture's corners are rounded over a tenth of each side
 constexpr float kTitleHeight = 64;
@@ -137,6 +139,7 @@ GameObject& addPausePanel(const UiCanvas& canvas, PauseController& pause, bool t
     button(pause_button::configButton(pause.panelLeague, pause.isLeagueVariant()), art::kButtonSecondary,
            "pause_configuration");
     button(pause_button::menuButton(pause.panelLeague), art::kButtonDanger, "pause_menu");
+    button(pause_button::kOptions, art::kButtonSecondary, "pause_options");
     return panel;
 }
 
@@ -256,6 +259,7 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
         pause.playerOneName = manager.playerOneName;
         pause.playerTwoName = manager.playerTwoName;
     }
+    pause.options = &addOptionsPanel(scene);
     return pause;
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/menu_scene_remote.h"
 #include "scenes/language_chooser.h"
 #include "scenes/mode_cards.h"
+#include "scenes/options_panel.h"
 #include "scenes/screen_prefabs.h"
 
 namespace tarvenia {
@@ -221,6 +222,8 @@ void buildMenuScene(Scene& scene) {
     addLanguageChooser(canvas);
     taps.toast = &addScreenToast(canvas, kToastY);
     addMenuConsentAndPush(canvas, taps.toast);
+    // The options: the gear in the title bar and the layer it opens.
+    addOptionsGear(canvas, addOptionsPanel(scene));
 }
 
 }  // namespace tarvenia

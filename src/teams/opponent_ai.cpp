@@ -33,6 +33,7 @@ void OpponentAI::onLoad() {
     availableFlags = g.state<GlobalConfigData>().availableTeams;
     g.state<MatchState>().opponentCanShoot = true;
     opponentFormation = g.prefs().has(keys::opponentFormation) ? g.prefs().getInt(keys::opponentFormation) : 0;
+    skill = readGameOptions(g.prefs()).skill;
 }
 
 void OpponentAI::onStart() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "match/game_options.h"
 #include "match/match_events.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -20,6 +21,7 @@ public:
     GameObject* bestShooter = nullptr;
     Vec3 directionToTarget{};
     float shootPower = 40;
+    ComputerSkill skill = ComputerSkill::Normal;  // the player's choice in the options
 
     void onLoad() override;
     void onStart() override;
@@ -35,6 +37,9 @@ public:
 
 private:
     Task shoot();
+    // The easy computer thinks longer and aims less well; the normal one draws nothing extra.
+    Task thinkLongerWhenEasy();
+    Vec3 easyAimNoise(Vec3 direction);
 };
 
 }  // namespace tarvenia

@@ -1,6 +1,7 @@
 #include "teams/opponent_aim.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "teams/teams_manager.h"
 
@@ -71,6 +72,12 @@ Vec3 computerShotImpulse(Vec3 directionToTarget, float powerRating, float shootP
     Vec3 impulse = normalized(directionToTarget) * strength;
     if (impulse.length() >= kStrongShot) impulse *= kStrongShotReduction;
     return impulse;
+}
+
+Vec3 turnedInPlane(Vec3 direction, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {direction.x * c - direction.y * s, direction.x * s + direction.y * c, direction.z};
 }
 
 int penaltyKickSide(float uniformValue) { return uniformValue > kEvenChance ? 1 : -1; }

@@ -37,6 +37,11 @@ Vec3 computerAimPoint(Vec3 ball, float straightAngle, float yDiff, float unitSiz
 Vec3 computerShotImpulse(Vec3 directionToTarget, float powerRating,
                          float shootPower = defaultShootPower);
 
+// The easy computer's aim: its shot turned in the field plane by up to this many degrees either way.
+inline constexpr float easyAimSpreadDegrees = 10;
+// `direction` turned by `degrees` about the field's z axis (counter-clockwise seen from +z).
+Vec3 turnedInPlane(Vec3 direction, float degrees);
+
 // +1 when the caller's uniform value in [0, 1] is above 0.5, else -1.
 int penaltyKickSide(float uniformValue);
 // Aim point of a penalty kick: beside the ball in y by unitSize / divisor, on the given side.

@@ -21,6 +21,7 @@ constexpr const char* kShooterSide = side::kOpponent;
 constexpr double kThinkingTime = 1.0;
 constexpr float kPenaltyExtraWaitMin = 2.5f;
 constexpr float kPenaltyExtraWaitMax = 5.0f;
+constexpr double kEasyExtraThinking = 1.5;
 
 // The nearest unit behind the ball, or any unit when none stands behind it.
 GameObject* chooseShooter(Game& game, const std::vector<GameObject*>& team, Vec3 ball) {
@@ -46,8 +47,18 @@ float computerPowerRating(Game& game) {
 
 }  // namespace
 
+Task OpponentAI::thinkLongerWhenEasy() {
+    if (skill == ComputerSkill::Easy) co_await waitSeconds(kEasyExtraThinking);
+}
+
+Vec3 OpponentAI::easyAimNoise(Vec3 direction) {
+    if (skill != ComputerSkill::Easy) return direction;
+    return turnedInPlane(direction, game().random().rangeFloat(-easyAimSpreadDegrees, easyAimSpreadDegrees));
+}
+
 Task OpponentAI::shoot() {
     co_await waitSeconds(kThinkingTime);
+    co_await thinkLongerWhenEasy();
     Game& g = game();
     MatchState& match = g.state<MatchState>();
     if (match.isPenaltyKick) co_await waitSeconds(g.random().rangeFloat(kPenaltyExtraWaitMin, kPenaltyExtraWaitMax));
@@ -70,7 +81,7 @@ Task OpponentAI::shoot() {
     g.log().debug("Y differential for shooter is: {}", aim.yDiff);
 
     Vec3 aimPoint = match.isPenaltyKick ? penaltyAimPoint(g, ball, unitSize) : aim.aimPoint;
-    directionToTarget = aimPoint - shooter;
+    directionToTarget = easyAimNoise(aimPoint - shooter);
     Vec3 impulse = match.isPenaltyKick ? penaltyKickImpulse(directionToTarget, shootPower)
                                        : computerShotImpulse(directionToTarget, computerPowerRating(g), shootPower);
     takeShot(g, Shot{bestShooter, impulse, kShooterSide, &object()}, matchEventsOf(gameController));

@@ -37,6 +37,13 @@ TEST_F(SynthesizedClips, AreTheNamedClipsOnceEach) {
     EXPECT_EQ(names, std::set<std::string>(art::kClips.begin(), art::kClips.end()));
 }
 
+// The crowd's chants follow the music volume; the goal cheer and every other clip are effects.
+TEST_F(SynthesizedClips, OnlyTheCrowdsChantsAreMusic) {
+    const std::set<std::string> music{art::kCrowdChant1, art::kCrowdChant2, art::kCrowdChant3};
+    for (const SoundClip& clip : clips_)
+        EXPECT_EQ(clip.kind, music.count(clip.name) ? SoundKind::Music : SoundKind::Effect) << clip.name;
+}
+
 TEST_F(SynthesizedClips, LastTheirExpectedTime) {
     for (const SoundClip& clip : clips_) {
         ASSERT_TRUE(kExpected.count(clip.name)) << clip.name;

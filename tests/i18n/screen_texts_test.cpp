@@ -244,6 +244,30 @@ TEST_P(ScreenTextsTest, TheResultAndPausePanelsShowTheirLanguageWhole) {
     EXPECT_FALSE(m.s.logged("in your text files"));
 }
 
+// The options panel, open on the menu with the easy computer chosen, and over a paused match.
+TEST_P(ScreenTextsTest, TheOptionsPanelShowsItsLanguageWhole) {
+    const Table table = shippedTable(GetParam());
+    const ShownTexts allowed(table, teamAndPlayerNames());
+    ScenarioOptions options = consentPopUpSeen();
+    options.stringPrefs = {{keys::language, GetParam()}};
+    options.intPrefs.emplace_back("options.computer-skill", 1);
+    Scenario menu(options);
+    menu.start("Menu");
+    menu.seconds(1.05);
+    menu.tapObject("OptionsGearBtn");
+    ASSERT_TRUE(menu.shown("OptionsPanel"));
+    expectShownTextsFromTable(menu, allowed);
+    expectShownLabelsUncut(menu);
+
+    MatchScenario m(matchOptions({{"GameMode", 0}}, {{keys::language, GetParam()}}));
+    m.loadToKickOff();
+    m.s.tapObject(pause_button::kPause);
+    m.s.tapObject(pause_button::kOptions);
+    ASSERT_TRUE(m.s.shown("OptionsPanel"));
+    expectShownTextsFromTable(m.s, allowed);
+    expectShownLabelsUncut(m.s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenTextsTest, testing::ValuesIn(kShippedLanguages));
 
 }  // namespace

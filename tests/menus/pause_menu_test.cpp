@@ -137,7 +137,8 @@ TEST(PausePanel, ClosesUpWhereTheFormationRowIsHidden) {
         const float rows = c.formationRow ? 2 : 1;
         EXPECT_NEAR(screenY("ConfigLeagueBtn_1") - screenY("RestartBtn"), rows * 82, 0.5);
         EXPECT_NEAR(screenY("MenuBtn_1") - screenY("ConfigLeagueBtn_1"), 82, 0.5);
-        EXPECT_FLOAT_EQ(m.s.object("PausePlaneBackground").localScale().y, c.formationRow ? 600 : 518);
+        EXPECT_NEAR(screenY(pause_button::kOptions) - screenY("MenuBtn_1"), 82, 0.5);
+        EXPECT_FLOAT_EQ(m.s.object("PausePlaneBackground").localScale().y, c.formationRow ? 690 : 608);
         EXPECT_NEAR(screenY("PausePlaneBackground"), 360, 0.5);
     }
 }

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -349,6 +350,44 @@ std::uint64_t hashOfScriptedShot(bool secondShot) {
         }
     }
     return hash;
+}
+
+// A copy taken mid-run, a body still moving and one asleep, goes on exactly as the original does,
+// and stepping it leaves the original where it was.
+TEST_F(Box2dPhysicsTest, ACopyStepsBitwiseLikeTheOriginalAndApart) {
+    BodyDef box;
+    box.kind = BodyKind::Static;
+    box.shapes = {ShapeDef::makeChain({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}, true)};
+    world->createBody(wall, box);
+    PhysicsBody& rolling = disc(ball, {-3, 0}, 0.6f, 0.8f);
+    rolling.setLinearDamping(0.9f);
+    PhysicsBody& resting = disc(unit, {2, 0.3f}, 2, 0.5f);
+    disc(gate, {0, 3}, 1, 0, true);
+    rolling.applyImpulse({3, 0.1f});
+    run(0.8f);
+    ASSERT_FALSE(resting.awake());
+
+    std::unique_ptr<PhysicsWorld> copy = world->copy();
+    ASSERT_NE(copy, nullptr);
+    PhysicsBody* copiedBall = copy->bodyOf(ball);
+    PhysicsBody* copiedUnit = copy->bodyOf(unit);
+    ASSERT_TRUE(copiedBall && copiedUnit);
+    EXPECT_EQ(copy->bodyOf(GameObject("stranger")), nullptr);
+    EXPECT_EQ(copiedUnit->mass(), 2);
+    EXPECT_EQ(copiedBall->linearDamping(), 0.9f);
+    EXPECT_FALSE(copiedUnit->awake());
+
+    const Vec2 originalBefore = rolling.position();
+    for (int i = 0; i < stepsFor(1.5f); ++i) copy->step(kStep);
+    EXPECT_EQ(rolling.position().x, originalBefore.x);
+    EXPECT_EQ(rolling.position().y, originalBefore.y);
+    run(1.5f);
+    for (auto [original, copied] : {std::pair{&rolling, copiedBall}, std::pair{&resting, copiedUnit}}) {
+        EXPECT_EQ(original->position().x, copied->position().x);
+        EXPECT_EQ(original->position().y, copied->position().y);
+        EXPECT_EQ(original->velocity().x, copied->velocity().x);
+    }
+    EXPECT_NE(resting.position().x, 2) << "the ball reached the resting disc";
 }
 
 TEST(Box2dDeterminismTest, SameScriptedShotGivesBitwiseSameState) {

@@ -1,6 +1,7 @@
 // The mixer-backed audio on SDL's dummy driver: real channels and timing, no sound device.
 #include "platform/sdl/sdl_audio.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/null_sink.h>
 #include <stdlib.h>
@@ -45,6 +46,25 @@ TEST_F(SdlAudioTest, EachSourceHasItsOwnChannel) {
     audio_->stop(first);
     EXPECT_FALSE(audio_->isPlaying(first));
     EXPECT_TRUE(audio_->isPlaying(*channels.rbegin()));
+}
+
+// A kind's volume scales what plays of that kind, now and later, and leaves the other kind alone.
+TEST_F(SdlAudioTest, MusicAndEffectsFollowTheirOwnVolumes) {
+    SoundClip music = tone("crowd", 3);
+    music.kind = SoundKind::Music;
+    ChannelId crowd = audio_->openChannel();
+    ChannelId kick = audio_->openChannel();
+    audio_->play(crowd, music);
+    audio_->play(kick, long_);
+    audio_->setKindVolume(SoundKind::Music, 0.5f);
+    EXPECT_EQ(Mix_Volume(crowd, -1), 64);
+    EXPECT_EQ(Mix_Volume(kick, -1), MIX_MAX_VOLUME);
+
+    audio_->setKindVolume(SoundKind::Effect, 0.25f);
+    audio_->play(kick, long_);
+    EXPECT_EQ(Mix_Volume(kick, -1), 32);
+    EXPECT_EQ(Mix_Volume(crowd, -1), 64);
+    EXPECT_FLOAT_EQ(audio_->kindVolume(SoundKind::Effect), 0.25f);
 }
 
 TEST_F(SdlAudioTest, OneShotsNeverCutOffASource) {

@@ -278,7 +278,8 @@ TEST_F(DesktopBackendTest, AResizedWindowIsLetterboxedForDrawingPointingAndScree
     EXPECT_NEAR(game_->input().pointer.y, 360, 2);
 }
 
-TEST_F(DesktopBackendTest, F11TogglesFullscreen) {
+// F11 and the display's own switch (the options panel's) act on the same window.
+TEST_F(DesktopBackendTest, F11AndTheDisplaysSwitchToggleFullscreen) {
     show([](Scene&) {});
     SDL_Window* window = openWindow();
     ASSERT_NE(window, nullptr);
@@ -291,7 +292,12 @@ TEST_F(DesktopBackendTest, F11TogglesFullscreen) {
         SDL_PushEvent(&key);
         game_->frame(1.0 / 60);
         EXPECT_EQ(fullscreen(), expected);
+        EXPECT_EQ(game_->display()->fullScreen(), expected);
     }
+    game_->display()->setFullScreen(true);
+    EXPECT_TRUE(fullscreen());
+    game_->display()->setFullScreen(false);
+    EXPECT_FALSE(fullscreen());
 }
 
 // Presses at a fixed point on its first frame, as a script would.

@@ -120,5 +120,19 @@ TEST(PenaltyKick, AlwaysThirtyEightWhateverTheAim) {
     EXPECT_EQ(penaltyKickImpulse(Vec3{}), Vec3{});
 }
 
+TEST(EasyAim, TurnsTheShotInTheFieldPlaneKeepingItsLength) {
+    struct Case {
+        float degrees;
+        Vec3 turned;
+    };
+    const Case cases[] = {{90, {0, 2, 0.5f}}, {-30, {1.7320508f, -1, 0.5f}}, {0, {2, 0, 0.5f}}};
+    for (const Case& c : cases) {
+        Vec3 out = turnedInPlane({2, 0, 0.5f}, c.degrees);
+        EXPECT_NEAR(out.x, c.turned.x, 1e-5f) << c.degrees;
+        EXPECT_NEAR(out.y, c.turned.y, 1e-5f) << c.degrees;
+        EXPECT_EQ(out.z, c.turned.z) << c.degrees;
+    }
+}
+
 }  // namespace
 }  // namespace tarvenia

@@ -2,6 +2,7 @@
 // the computer, then which unit is flicked, where, how hard, and what follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -206,6 +207,34 @@ TEST(ComputerShot, PenaltyKickWaitsLongerAndAlwaysHasStrength38) {
         EXPECT_EQ(t.state().opponentShoots, 1);
     }
     EXPECT_GT(waitFrames.size(), 1u);  // the extra wait is drawn afresh for each kick
+}
+
+// The easy computer: 1.5 s more to think and its aim turned by a draw of up to 10 degrees either
+// way; the normal one flicks straight at the ball from right behind it.
+TEST(ComputerShot, TheEasyComputerWaitsLongerAndAimsWithinTenDegrees) {
+    constexpr double kEasyWait = kShotWait + 1.5;
+    constexpr float kSpreadDegrees = 10;
+    float widest = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ComputerTurn t(withPrefs({{"options.computer-skill", 1}}, seed));
+        t.place(shooterAmongUnitsInFront({4, -1, -0.5f}));
+        t.handTurnToComputer();
+        t.s.seconds(kEasyWait - kJustBefore);
+        EXPECT_FALSE(t.shot());
+        ASSERT_TRUE(t.waitForShot(kJustBefore + kJustAfter));
+        Vec2 v = t.velocityOf(1);
+        float offLine = std::fabs(std::atan2(v.y, -v.x)) * 180 / 3.14159265f;
+        EXPECT_LE(offLine, kSpreadDegrees);
+        widest = std::max(widest, offLine);
+    }
+    EXPECT_GT(widest, 1.0f) << "the aim is drawn afresh, not kept straight";
+
+    ComputerTurn normal;
+    normal.place(shooterAmongUnitsInFront({4, -1, -0.5f}));
+    normal.handTurnToComputer();
+    ASSERT_TRUE(normal.waitForShot(kShotWait + kJustAfter));
+    EXPECT_EQ(normal.velocityOf(1).y, 0);
 }
 
 }  // namespace

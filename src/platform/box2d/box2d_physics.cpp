@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/box2d/box2d_world_copy.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -237,6 +239,20 @@ public:
     void step(float seconds) override { world_.Step(seconds, kVelocityIterations, kPositionIterations); }
 
     std::vector<PhysicsEvent> takeEvents() override { return collector_.take(); }
+
+    std::unique_ptr<PhysicsWorld> copy() const override {
+        auto scratch = std::make_unique<Box2dWorld>();
+        for (const auto& held : bodies_)
+            scratch->bodies_.push_back(
+                std::make_unique<Box2dBody>(held->owner(), copyBody(held->handle(), scratch->world_)));
+        return scratch;
+    }
+
+    PhysicsBody* bodyOf(const GameObject& owner) const override {
+        for (const auto& held : bodies_)
+            if (&held->owner() == &owner) return held.get();
+        return nullptr;
+    }
 
 private:
     // Declared before the world so that it outlives it.

@@ -128,8 +128,7 @@ void SdlAudio::play(ChannelId channel, const SoundClip& clip) {
     if (!open_ || channel == kSilentChannel) return;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    Mix_PlayChannel(channel, chunk, 0);
+    startOn(channel, chunk, clip.kind, 1);
 }
 
 void SdlAudio::stop(ChannelId channel) {
@@ -147,8 +146,20 @@ void SdlAudio::playOneShot(const SoundClip& clip, float volume) {
     // With every one-shot channel busy, the one that has played longest makes room.
     int channel = Mix_GroupAvailable(kOneShotGroup);
     if (channel < 0) channel = Mix_GroupOldest(kOneShotGroup);
-    Mix_Volume(channel, mixerVolume(volume));
+    startOn(channel, chunk, clip.kind, volume);
+}
+
+void SdlAudio::startOn(ChannelId channel, Mix_Chunk* chunk, SoundKind kind, float volume) {
+    channelSounds_[channel] = {kind, volume};
+    Mix_Volume(channel, mixerVolume(volume * kindVolume(kind)));
     Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlAudio::setKindVolume(SoundKind kind, float volume) {
+    Audio::setKindVolume(kind, volume);
+    if (!open_) return;
+    for (const auto& [channel, sound] : channelSounds_)
+        if (sound.kind == kind) Mix_Volume(channel, mixerVolume(sound.volume * kindVolume(kind)));
 }
 
 void SdlAudio::setGlobalVolume(float volume) {

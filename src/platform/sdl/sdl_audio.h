@@ -31,6 +31,7 @@ public:
     void playOneShot(const SoundClip& clip, float volume) override;
     void setGlobalVolume(float volume) override;
     float globalVolume() const override { return volume_; }
+    void setKindVolume(SoundKind kind, float volume) override;
 
 private:
     struct Converted {
@@ -38,8 +39,14 @@ private:
         std::vector<Uint8> bytes;
         Mix_Chunk* chunk;
     };
+    // What a channel last started, so a change of its kind's volume reaches it while it plays.
+    struct ChannelSound {
+        SoundKind kind;
+        float volume;  // the caller's, before the kind's
+    };
     bool openDevice();
     Mix_Chunk* chunkFor(const SoundClip& clip);
+    void startOn(ChannelId channel, Mix_Chunk* chunk, SoundKind kind, float volume);
     void addSourceChannels();
 
     spdlog::logger& log_;
@@ -52,6 +59,7 @@ private:
     ChannelId nextSilentChannel_ = 0;
     float volume_ = 1;
     std::unordered_map<const SoundClip*, Converted> chunks_;
+    std::unordered_map<ChannelId, ChannelSound> channelSounds_;
 };
 
 }  // namespace tarvenia

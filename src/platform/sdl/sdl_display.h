@@ -38,6 +38,8 @@ public:
     // A scene's own rate, or (0) the display's: vsync alone is no cap where it is not honoured.
     void setTargetFrameRate(int framesPerSecond) override;
     std::optional<WindowPlacement> windowPlacement() const override { return window_->placement(); }
+    void setFullScreen(bool fullScreen) override { window_->setFullscreen(fullScreen); }
+    bool fullScreen() const override { return window_->isFullscreen(); }
 
 private:
     // Triangles that share a texture and follow each other in depth order go out in one call.

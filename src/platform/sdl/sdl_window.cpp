@@ -102,11 +102,7 @@ WindowFrame SdlWindow::windowedFrame() const {
     return frame;
 }
 
-void SdlWindow::toggleFullscreen() {
-    const bool fullscreen = isFullscreen();
-    if (!fullscreen) windowedFrame_ = windowedFrame();
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
+void SdlWindow::toggleFullscreen() { setFullscreen(!isFullscreen()); }
 
 WindowPlacement SdlWindow::placement() const {
     if (isFullscreen()) return {windowedFrame_, true};
@@ -117,6 +113,13 @@ float SdlWindow::pixelScale() const {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     return scaleY > 0 ? scaleY : 1.0f;
+}
+
+// The options panel's switch: the same desktop-sized full screen as F11.
+void SdlWindow::setFullscreen(bool fullscreen) {
+    if (fullscreen == isFullscreen()) return;
+    if (fullscreen) windowedFrame_ = windowedFrame();
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 }  // namespace tarvenia

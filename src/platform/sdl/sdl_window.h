@@ -28,6 +28,9 @@ public:
     void toggleFullscreen();
     // The windowed size and position (kept from before full screen) and whether it is full screen.
     WindowPlacement placement() const;
+    // For the options panel's full-screen switch.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
     // Device pixels per logical pixel, so text can be rasterised at the size it is shown.
     float pixelScale() const;
 
@@ -35,7 +38,6 @@ private:
     SdlWindow() = default;
     bool create(spdlog::logger& log, std::string& error, const std::optional<WindowPlacement>& stored);
     bool createRenderer(spdlog::logger& log, std::string& error);
-    bool isFullscreen() const;
     WindowFrame windowedFrame() const;
 
     SDL_Window* window_ = nullptr;

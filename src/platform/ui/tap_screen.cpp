@@ -13,6 +13,13 @@ constexpr const char* kPageFailedNote = "menu_page_failed";
 bool tappable(const GameObject* button) {
     return button && button->activeInHierarchy() && button->collider() && button->collider()->enabled;
 }
+
+// A layer over the whole screen (a full-screen panel) answers the back key before the screen.
+bool coveredByAnotherLayer(const TapScreen& screen) {
+    for (const ScreenController* controller : screenControllers(screen.scene()))
+        if (controller != &screen && controller->coversScreen()) return true;
+    return false;
+}
 }  // namespace
 
 void playSfx(GameObject& owner, const SoundClip* clip) {
@@ -77,7 +84,7 @@ void TapScreen::onStart() {
 void TapScreen::update() {
     if (canTap()) routeTap();
     InputState& input = game().input();
-    if (!input.keyDown(Key::Escape) || passBackKeyToTopLayer(scene(), input)) return;
+    if (!input.keyDown(Key::Escape) || passBackKeyToTopLayer(scene(), input) || coveredByAnotherLayer(*this)) return;
     finish(backKey, nullptr);
 }
 
