@@ -8,7 +8,8 @@
 
 namespace tarvenia {
 namespace {
-constexpr unsigned kMostClipWorkers = 8;  // about as many clips as there are; more gain nothing
+// The art takes about half a second on one core; four workers make it before a player's first tap.
+constexpr unsigned kMostArtWorkers = 4;
 }  // namespace
 
 FormationSpots formationSpots() {
@@ -41,24 +42,49 @@ void installGameAssets(Game& game, const GameAssets& assets) {
     game.state<TeamRoster>().teams = assets.teams;
 }
 
-void makeEveryClip(const SoundBank& sounds) {
+namespace {
+// What the workers share: copies of the library and the bank, which make into the game's own.
+struct ArtQueue {
+    ArtQueue(const PictureLibrary& pictures, const SoundBank& sounds)
+        : pictures(pictures), sounds(sounds), clips(sounds.names()), pictureNames(pictures.names()) {}
+
+    PictureLibrary pictures;
+    SoundBank sounds;
+    std::vector<std::string> clips;
+    std::vector<std::string> pictureNames;
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < art::kClips.size(); i = next++) sounds.find(art::kClips[i]);
-    };
-    unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostClipWorkers) - 1;
-    std::vector<std::jthread> threads;
-    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
+
+    // False once every item has been taken.
+    bool makeNext() {
+        std::size_t item = next++;
+        if (item < clips.size()) {
+            sounds.find(clips[item])->samples();
+            return true;
+        }
+        if (item - clips.size() >= pictureNames.size()) return false;
+        pictures.find(pictureNames[item - clips.size()]);
+        return true;
+    }
+};
+}  // namespace
+
+ArtWorkers::ArtWorkers(const PictureLibrary& pictures, const SoundBank& sounds) {
+    auto queue = std::make_shared<ArtQueue>(pictures, sounds);
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, kMostArtWorkers + 1) - 1;
+    for (unsigned i = 0; i < workers; ++i)
+        threads_.emplace_back([queue](std::stop_token stop) {
+            while (!stop.stop_requested() && queue->makeNext()) {
+            }
+        });
 }
 
-std::jthread drawEveryPictureMeanwhile(const PictureLibrary& pictures) {
-    return std::jthread([pictures](std::stop_token stop) {
-        for (const std::string& name : pictures.names()) {
-            if (stop.stop_requested()) return;
-            pictures.find(name);
-        }
-    });
+void ArtWorkers::finish() {
+    for (std::jthread& thread : threads_) thread.join();
+}
+
+// Every worker is told first, so none starts another item while the others are joined.
+ArtWorkers::~ArtWorkers() {
+    for (std::jthread& thread : threads_) thread.request_stop();
 }
 
 }  // namespace tarvenia

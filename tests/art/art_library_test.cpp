@@ -147,7 +147,7 @@ TEST(LazyArt, AMakerRunsOnceOnFirstFindAndCopiesShareWhatItMade) {
     SoundBank sounds;
     sounds.addRecipe("beep", [&] {
         ++synthesized;
-        return SoundClip{"beep", {1, 2, 3}};
+        return SoundClip("beep", SoundClip::Samples{1, 2, 3});
     });
     const int version = pictures.version();
     PictureLibrary pictureCopy = pictures;
@@ -164,7 +164,7 @@ TEST(LazyArt, AMakerRunsOnceOnFirstFindAndCopiesShareWhatItMade) {
     EXPECT_EQ(pictures.version(), version);
     const SoundClip* clip = soundCopy.find("beep");
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->samples.size(), 3u);
+    EXPECT_EQ(clip->samples().size(), 3u);
     EXPECT_EQ(sounds.find("beep"), clip);
     EXPECT_EQ(synthesized, 1);
     EXPECT_EQ(pictures.find("nothing"), nullptr);
