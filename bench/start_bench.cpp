@@ -43,14 +43,16 @@ constexpr int kMixerBufferFrames = 1024;
 constexpr double kKilobytesPerMegabyte = 1024;
 
 struct Run {
-    bool ok = false;
+    bool ok = false;  // ended well, after writing the line after its first frame
+    bool ended = false;  // ended well
     double firstFrameMs = 0;
+    double endMs = 0;
     double peakMegabytes = 0;
     std::string output;
 };
 
 // Starts `arguments` with its standard error on a pipe and times it until it writes the line
-// after its first frame; then waits for it to end and reads its peak memory.
+// after its first frame and until it ends; then reads its peak memory.
 Run runProcess(const std::vector<std::string>& arguments) {
     Run run;
     int pipeEnds[2];
@@ -82,8 +84,10 @@ Run runProcess(const std::vector<std::string>& arguments) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
+    run.endMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.peakMegabytes = double(usage.ru_maxrss) / kKilobytesPerMegabyte;
-    run.ok = seen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.ok = seen && run.ended;
     return run;
 }
 
@@ -128,23 +132,28 @@ bool warmUp(benchmark::State& state, const std::vector<std::vector<std::string>>
     return true;
 }
 
+// Beside it, the same program asked for its version only: the time the loader takes to map it
+// and its libraries, which no game code can shorten.
 void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
     TempFolder data;
     const auto command = gameArguments(data, true);
+    const std::vector<std::string> version{TARVENIA_BINARY, "--version"};
     if (!warmUp(state, {command})) return;
-    std::vector<double> milliseconds, megabytes;
+    std::vector<double> milliseconds, megabytes, versionMs;
     for (auto _ : state) {
-        Run run = runProcess(command);
-        if (!run.ok) {
+        Run loaded = runProcess(version), run = runProcess(command);
+        if (!run.ok || !loaded.ended) {
             state.SkipWithError(("the game did not reach its first frame: " + run.output).c_str());
             return;
         }
         state.SetIterationTime(run.firstFrameMs / 1000);
         milliseconds.push_back(run.firstFrameMs);
         megabytes.push_back(run.peakMegabytes);
+        versionMs.push_back(loaded.endMs);
     }
     state.counters["first_frame_ms"] = median(milliseconds);
     state.counters["peak_rss_mb"] = median(megabytes);
+    state.counters["version_only_ms"] = median(versionMs);
 }
 
 // The game and the empty window take turns, so a busy machine slows both alike.

@@ -118,7 +118,8 @@ void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<Team
              const FormationSpots& formations) {
     for (PictureJob& job : pictureJobs(teams, formations)) pictures.addMaker(job.name, std::move(job.draw));
     art::addPenaltyArt(pictures);
-    for (SoundRecipe& recipe : soundRecipes()) sounds.addRecipe(recipe.name, std::move(recipe.synthesize));
+    for (SoundRecipe& recipe : soundRecipes())
+        sounds.addRecipe(recipe.name, recipe.sampleCount, std::move(recipe.synthesize));
 }
 
 }  // namespace tarvenia

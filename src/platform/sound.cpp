@@ -5,11 +5,14 @@
 namespace tarvenia {
 
 SoundClip::SoundClip(std::string name, Samples samples)
-    : name(std::move(name)), samples_(std::make_shared<MadeOnce<Samples>>(std::move(samples))) {}
+    : name(std::move(name)), sampleCount_(samples.size()) {
+    samples_ = std::make_shared<MadeOnce<Samples>>(std::move(samples));
+}
 
-SoundClip SoundClip::synthesizedBy(std::string name, std::function<Samples()> synthesize) {
+SoundClip SoundClip::synthesizedBy(std::string name, std::size_t sampleCount, std::function<Samples()> synthesize) {
     SoundClip clip(std::move(name));
     clip.samples_ = std::make_shared<MadeOnce<Samples>>(std::move(synthesize));
+    clip.sampleCount_ = sampleCount;
     return clip;
 }
 
@@ -24,8 +27,9 @@ const SoundClip* SoundBank::add(SoundClip clip) {
     return raw;
 }
 
-void SoundBank::addRecipe(const std::string& name, std::function<SoundClip()> synthesize) {
-    add(SoundClip::synthesizedBy(name, [synthesize = std::move(synthesize)] { return synthesize().samples(); }));
+void SoundBank::addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize) {
+    add(SoundClip::synthesizedBy(name, sampleCount,
+                                 [synthesize = std::move(synthesize)] { return synthesize().samples(); }));
 }
 
 const SoundClip* SoundBank::find(const std::string& name) const {

@@ -13,23 +13,27 @@ template <class T>
 class MadeOnce;
 
 // A clip's samples are given whole or synthesized on their first use (once, even when threads
-// ask together); copies of a clip share them.
+// ask together); copies of a clip share them. Its length is known before: a device that only
+// times what it plays never needs the samples.
 class SoundClip {
 public:
     static constexpr int kSampleRate = 44100;
     using Samples = std::vector<std::int16_t>;  // mono, kSampleRate per second
 
     explicit SoundClip(std::string name, Samples samples = {});
-    static SoundClip synthesizedBy(std::string name, std::function<Samples()> synthesize);
+    // `sampleCount` is the length `synthesize` gives.
+    static SoundClip synthesizedBy(std::string name, std::size_t sampleCount, std::function<Samples()> synthesize);
 
     std::string name;
     const Samples& samples() const;
-    float seconds() const { return float(samples().size()) / kSampleRate; }
+    std::size_t sampleCount() const { return sampleCount_; }
+    float seconds() const { return float(sampleCount_) / kSampleRate; }
     // Whether the samples exist yet; asking synthesizes nothing.
     bool synthesized() const;
 
 private:
     std::shared_ptr<MadeOnce<Samples>> samples_;
+    std::size_t sampleCount_ = 0;
 };
 
 // Clips by name, each given whole or as the recipe that synthesizes it on its first use. A clip
@@ -37,7 +41,7 @@ private:
 class SoundBank {
 public:
     const SoundClip* add(SoundClip clip);
-    void addRecipe(const std::string& name, std::function<SoundClip()> synthesize);
+    void addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize);
     // Finding a clip synthesizes nothing: playing it does.
     const SoundClip* find(const std::string& name) const;
     std::vector<std::string> names() const;

@@ -25,9 +25,9 @@ std::unique_ptr<GameAssets> freshAssets() {
     return assets;
 }
 
-// The built-in player taps through the menus into a match and shoots: nothing is on a screen,
-// so nothing is drawn, and the only clips made are those a channel played for their length.
-TEST(ArtOnDemand, AHeadlessGameDrawsNothingAndSynthesizesOnlyWhatItPlays) {
+// The built-in player taps through the menus into a match and shoots: nothing is on a screen and
+// no device plays a sample, so nothing is drawn or synthesized.
+TEST(ArtOnDemand, AHeadlessGameDrawsAndSynthesizesNothing) {
     ScenarioOptions options;
     options.autoplay = true;
     options.seed = 7;
@@ -38,12 +38,10 @@ TEST(ArtOnDemand, AHeadlessGameDrawsNothingAndSynthesizesOnlyWhatItPlays) {
     s.start("Menu");
     s.frames(3000);
 
-    EXPECT_EQ(s.game().pictures().drawn(), std::vector<std::string>{});
     const std::vector<std::string>& played = s.audio().played();
     EXPECT_TRUE(std::find(played.begin(), played.end(), art::kStartWhistle) != played.end()) << "reached a match";
-    for (const std::string& clip : s.game().sounds().made())
-        EXPECT_TRUE(std::find(played.begin(), played.end(), clip) != played.end()) << clip << " was never played";
-    EXPECT_LT(s.game().sounds().made().size(), art::kClips.size());
+    EXPECT_EQ(s.game().pictures().drawn(), std::vector<std::string>{});
+    EXPECT_EQ(s.game().sounds().made(), std::vector<std::string>{});
 }
 
 struct EagerPicture {

@@ -67,6 +67,7 @@ TEST_F(SynthesizedClips, RepeatExactly) {
     ASSERT_EQ(recipes.size(), clips_.size());
     for (size_t i = 0; i < recipes.size(); ++i) {
         EXPECT_EQ(clips_[i].name, recipes[i].name) << "a clip is found under the name it was made with";
+        EXPECT_EQ(clips_[i].samples().size(), recipes[i].sampleCount) << clips_[i].name << " is not as long as it says";
         EXPECT_EQ(recipes[i].synthesize().samples(), clips_[i].samples()) << clips_[i].name;
     }
 }
