@@ -239,6 +239,7 @@ int runGame(const Options& options) {
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
     if (!game.start(first)) return 2;
+    if (!options.headless) drawShownPictures(*game.scene(), game.pictures());
     if (options.headless)
         runHeadless(game, options, *log, autoplayer, afterFirstFrame);
     else

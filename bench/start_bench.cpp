@@ -36,6 +36,7 @@ constexpr int kWindowedRuns = 5;
 // label font and the mixer at the game's rate.
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
 constexpr int kFontPoints = 24;
 constexpr int kMixerRate = 44100;
 constexpr int kMixerChannels = 2;
@@ -50,6 +51,10 @@ struct Run {
     double peakMegabytes = 0;
     std::string output;
 };
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 // Starts `arguments` with its standard error on a pipe and times it until it writes the line
 // after its first frame and until it ends; then reads its peak memory.
@@ -76,7 +81,7 @@ Run runProcess(const std::vector<std::string>& arguments) {
         run.output.append(chunk, std::size_t(got));
         if (!seen && run.output.find(kFirstFrameLine) != std::string::npos) {
             seen = true;
-            run.firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.firstFrameMs = millisecondsSince(start);
         }
     }
     close(pipeEnds[0]);
@@ -84,7 +89,7 @@ Run runProcess(const std::vector<std::string>& arguments) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    run.endMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    run.endMs = millisecondsSince(start);
     run.peakMegabytes = double(usage.ru_maxrss) / kKilobytesPerMegabyte;
     run.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.ok = seen && run.ended;
@@ -190,7 +195,7 @@ BENCHMARK(BM_WindowedStartToFirstFrame)->UseManualTime()->Iterations(kWindowedRu
 int openEmptyWindow() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                          kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+                                          kWindowHeight, kWindowFlags);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     const tarvenia::FontFiles fonts = tarvenia::findFontFiles(tarvenia::defaultFontFolders());

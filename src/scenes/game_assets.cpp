@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <set>
 
 #include "art/art_library.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
 #include "teams/formation_manager.h"
 
 namespace tarvenia {
@@ -43,37 +47,61 @@ void installGameAssets(Game& game, const GameAssets& assets) {
 }
 
 namespace {
-// What the workers share: copies of the library and the bank, which make into the game's own.
-struct ArtQueue {
-    ArtQueue(const PictureLibrary& pictures, const SoundBank& sounds)
-        : pictures(pictures), sounds(sounds), clips(sounds.names()), pictureNames(pictures.names()) {}
-
-    PictureLibrary pictures;
-    SoundBank sounds;
-    std::vector<std::string> clips;
-    std::vector<std::string> pictureNames;
-    std::atomic<std::size_t> next{0};
-
-    // False once every item has been taken.
-    bool makeNext() {
-        std::size_t item = next++;
-        if (item < clips.size()) {
-            sounds.find(clips[item])->samples();
-            return true;
-        }
-        if (item - clips.size() >= pictureNames.size()) return false;
-        pictures.find(pictureNames[item - clips.size()]);
+// Jobs taken in order by whichever thread asks next.
+class JobQueue {
+public:
+    explicit JobQueue(std::vector<std::function<void()>> jobs) : jobs_(std::move(jobs)) {}
+    // False once every job has been taken.
+    bool runNext() {
+        std::size_t job = next_++;
+        if (job >= jobs_.size()) return false;
+        jobs_[job]();
         return true;
     }
+
+private:
+    std::vector<std::function<void()>> jobs_;
+    std::atomic<std::size_t> next_{0};
 };
+
+unsigned helperThreads() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMostArtWorkers + 1) - 1; }
+
+// Copies of the library and the bank, which make into the game's own, shared by the jobs.
+std::vector<std::function<void()>> everyClipThenEveryPicture(const PictureLibrary& pictures, const SoundBank& sounds) {
+    auto library = std::make_shared<const PictureLibrary>(pictures);
+    auto bank = std::make_shared<const SoundBank>(sounds);
+    std::vector<std::function<void()>> jobs;
+    for (const std::string& clip : bank->names()) jobs.push_back([bank, clip] { bank->find(clip)->samples(); });
+    for (const std::string& picture : library->names()) jobs.push_back([library, picture] { library->find(picture); });
+    return jobs;
+}
 }  // namespace
 
+void drawShownPictures(const Scene& scene, const PictureLibrary& pictures) {
+    std::set<std::string> shown;
+    for (const GameObject* object : scene.objects()) {
+        const Renderer* renderer = object->renderer();
+        if (renderer && renderer->visible && !renderer->picture.empty() && object->activeInHierarchy())
+            shown.insert(renderer->picture);
+    }
+    std::vector<std::function<void()>> jobs;
+    for (const std::string& name : shown) jobs.push_back([&pictures, name] { pictures.find(name); });
+    JobQueue queue(std::move(jobs));
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 0; i < std::min<std::size_t>(helperThreads(), shown.size()); ++i)
+        helpers.emplace_back([&queue] {
+            while (queue.runNext()) {
+            }
+        });
+    while (queue.runNext()) {
+    }
+}
+
 ArtWorkers::ArtWorkers(const PictureLibrary& pictures, const SoundBank& sounds) {
-    auto queue = std::make_shared<ArtQueue>(pictures, sounds);
-    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, kMostArtWorkers + 1) - 1;
-    for (unsigned i = 0; i < workers; ++i)
+    auto queue = std::make_shared<JobQueue>(everyClipThenEveryPicture(pictures, sounds));
+    for (unsigned i = 0; i < helperThreads(); ++i)
         threads_.emplace_back([queue](std::stop_token stop) {
-            while (!stop.stop_requested() && queue->makeNext()) {
+            while (!stop.stop_requested() && queue->runNext()) {
             }
         });
 }

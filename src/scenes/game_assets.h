@@ -26,6 +26,9 @@ std::unique_ptr<GameAssets> makeGameAssets(std::string& error);
 FormationSpots formationSpots();
 // Copies the assets into the game and remembers the team list in its process state.
 void installGameAssets(Game& game, const GameAssets& assets);
+// Draws the pictures `scene` shows, on a few threads at once, and returns when they are drawn:
+// a window's first frame then only has to upload them.
+void drawShownPictures(const Scene& scene, const PictureLibrary& pictures);
 
 // Makes every clip and picture not made yet on a few worker threads, clips first since a match
 // plays its crowd as it starts: a window sets them going once its first scene is on screen, so that

@@ -44,6 +44,27 @@ TEST(ArtOnDemand, AHeadlessGameDrawsAndSynthesizesNothing) {
     EXPECT_EQ(s.game().sounds().made(), std::vector<std::string>{});
 }
 
+// A window draws its first scene's pictures before the first frame: those of visible renderers on
+// active objects, and no others.
+TEST(ArtOnDemand, TheShownPicturesAreDrawnBeforeTheFirstFrame) {
+    Scenario s(withoutGameScenes());
+    for (const char* name : {"shown", "hidden", "inactive", "unused"})
+        s.game().pictures().addMaker(name, [] { return Image(1, 1); });
+    s.addScene("Pictures", [](Scene& scene) {
+        auto add = [&](const char* picture) -> GameObject& {
+            GameObject& object = scene.create(picture);
+            object.addRenderer({Renderer::Shape::Quad, picture});
+            return object;
+        };
+        add("shown");
+        add("hidden").renderer()->visible = false;
+        add("inactive").setActive(false);
+    });
+    s.start("Pictures");
+    drawShownPictures(s.scene(), s.game().pictures());
+    EXPECT_EQ(s.game().pictures().drawn(), std::vector<std::string>{"shown"});
+}
+
 struct EagerPicture {
     std::string name;
     Image drawn;
