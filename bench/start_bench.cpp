@@ -1,7 +1,8 @@
 // From starting the program to its first frame, and the memory it holds by then: headless, and in a
 // window beside an empty SDL window that opens the same renderer, the label font and the mixer.
 // Each run is a fresh process, timed from its spawn to the line it writes after its first frame;
-// its memory is its peak resident set. The windowed runs need a display: run them under Xvfb.
+// its memory is its resident set at that line (and its peak, which takes in what it does later).
+// The windowed runs need a display: run them under Xvfb.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,7 @@ struct Run {
     bool ended = false;  // ended well
     double firstFrameMs = 0;
     double endMs = 0;
+    double firstFrameMegabytes = 0;  // resident as the line arrives, or the peak if it had ended by then
     double peakMegabytes = 0;
     std::string output;
 };
@@ -56,8 +59,16 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The resident set of a running process, from /proc; 0 once it has gone.
+double residentMegabytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / kKilobytesPerMegabyte;
+    return 0;
+}
+
 // Starts `arguments` with its standard error on a pipe and times it until it writes the line
-// after its first frame and until it ends; then reads its peak memory.
+// after its first frame, when its memory is read, and until it ends; then reads its peak memory.
 Run runProcess(const std::vector<std::string>& arguments) {
     Run run;
     int pipeEnds[2];
@@ -82,6 +93,7 @@ Run runProcess(const std::vector<std::string>& arguments) {
         if (!seen && run.output.find(kFirstFrameLine) != std::string::npos) {
             seen = true;
             run.firstFrameMs = millisecondsSince(start);
+            run.firstFrameMegabytes = residentMegabytes(child);
         }
     }
     close(pipeEnds[0]);
@@ -92,6 +104,7 @@ Run runProcess(const std::vector<std::string>& arguments) {
     run.endMs = millisecondsSince(start);
     run.peakMegabytes = double(usage.ru_maxrss) / kKilobytesPerMegabyte;
     run.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (run.firstFrameMegabytes == 0) run.firstFrameMegabytes = run.peakMegabytes;
     run.ok = seen && run.ended;
     return run;
 }
@@ -144,7 +157,7 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
     const auto command = gameArguments(data, true);
     const std::vector<std::string> version{TARVENIA_BINARY, "--version"};
     if (!warmUp(state, {command})) return;
-    std::vector<double> milliseconds, megabytes, versionMs;
+    std::vector<double> milliseconds, megabytes, peakMegabytes, versionMs;
     for (auto _ : state) {
         Run loaded = runProcess(version), run = runProcess(command);
         if (!run.ok || !loaded.ended) {
@@ -153,11 +166,13 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(run.firstFrameMs / 1000);
         milliseconds.push_back(run.firstFrameMs);
-        megabytes.push_back(run.peakMegabytes);
+        megabytes.push_back(run.firstFrameMegabytes);
+        peakMegabytes.push_back(run.peakMegabytes);
         versionMs.push_back(loaded.endMs);
     }
     state.counters["first_frame_ms"] = median(milliseconds);
-    state.counters["peak_rss_mb"] = median(megabytes);
+    state.counters["first_frame_rss_mb"] = median(megabytes);
+    state.counters["peak_rss_mb"] = median(peakMegabytes);
     state.counters["version_only_ms"] = median(versionMs);
 }
 
@@ -167,7 +182,7 @@ void BM_WindowedStartToFirstFrame(benchmark::State& state) {
     const auto game = gameArguments(data, false);
     const std::vector<std::string> empty{std::filesystem::canonical("/proc/self/exe").string(), kEmptyWindowArgument};
     if (!warmUp(state, {empty, game})) return;
-    std::vector<double> gameMs, emptyMs, gameMb, emptyMb;
+    std::vector<double> gameMs, emptyMs, gameMb, emptyMb, gamePeakMb;
     for (auto _ : state) {
         Run window = runProcess(empty), run = runProcess(game);
         if (!window.ok || !run.ok) {
@@ -177,8 +192,9 @@ void BM_WindowedStartToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(run.firstFrameMs / 1000);
         gameMs.push_back(run.firstFrameMs);
         emptyMs.push_back(window.firstFrameMs);
-        gameMb.push_back(run.peakMegabytes);
-        emptyMb.push_back(window.peakMegabytes);
+        gameMb.push_back(run.firstFrameMegabytes);
+        emptyMb.push_back(window.firstFrameMegabytes);
+        gamePeakMb.push_back(run.peakMegabytes);
     }
     state.counters["game_ms"] = median(gameMs);
     state.counters["empty_window_ms"] = median(emptyMs);
@@ -186,6 +202,8 @@ void BM_WindowedStartToFirstFrame(benchmark::State& state) {
     state.counters["game_rss_mb"] = median(gameMb);
     state.counters["empty_window_rss_mb"] = median(emptyMb);
     state.counters["rss_over_empty_mb"] = median(gameMb) - median(emptyMb);
+    // The peak takes in the art the workers make once the first frame is shown.
+    state.counters["game_peak_rss_mb"] = median(gamePeakMb);
 }
 
 BENCHMARK(BM_HeadlessStartToFirstFrame)->UseManualTime()->Iterations(kHeadlessRuns)->Unit(benchmark::kMillisecond);
