@@ -225,7 +225,8 @@ int runGame(const Options& options) {
     Game game(std::move(services), log, seed);
     installGameAssets(game, *assets);
     assets.reset();
-    // Headless, art is made only when a scene asks for it; a window makes the rest meanwhile.
+    // Art is made when it is shown or played, so a headless run makes none; a window draws its first
+    // scene's pictures at once and sets workers on the rest once that scene is on screen.
     std::optional<ArtWorkers> artWorkers;
     auto afterFirstFrame = [&] {
         logStartTime(*log);
