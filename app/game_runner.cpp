@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <random>
 #include <set>
-#include <thread>
 
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
@@ -40,6 +41,15 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;  // a stalled window must not fling the physics
 constexpr std::size_t kUnsavedKeysNamed = 8;  // the rest of a long list is only counted
+// Taken while the program's statics are made, before main: the start of the run as near as it knows.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+using AfterFirstFrame = std::function<void()>;
+
+void logStartTime(spdlog::logger& log) {
+    log.debug("First frame after {:.1f} ms",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count());
+}
 
 std::shared_ptr<spdlog::logger> makeLogger(const std::string& level) {
     auto log = std::make_shared<spdlog::logger>("tarvenia", std::make_shared<spdlog::sinks::stderr_sink_mt>());
@@ -62,7 +72,8 @@ void applyPrefOverrides(Prefs& prefs, const std::vector<PrefOverride>& overrides
 
 // Headless runs report their slowest frame at debug level, for the soak and monkey tools. A
 // run of the built-in player ends once the player has nothing left to take.
-void runHeadless(Game& game, const Options& options, spdlog::logger& log, const AutoPlayer* autoplayer) {
+void runHeadless(Game& game, const Options& options, spdlog::logger& log, const AutoPlayer* autoplayer,
+                 const AfterFirstFrame& afterFirstFrame) {
     using Clock = std::chrono::steady_clock;
     Clock::duration longest{};
     std::int64_t longestFrame = 0;
@@ -74,6 +85,7 @@ void runHeadless(Game& game, const Options& options, spdlog::logger& log, const 
         }
         const auto start = Clock::now();
         game.frame(kHeadlessFrame);
+        if (game.frameCount() == 1) afterFirstFrame();
         if (Clock::now() - start > longest) {
             longest = Clock::now() - start;
             longestFrame = game.frameCount();
@@ -83,7 +95,7 @@ void runHeadless(Game& game, const Options& options, spdlog::logger& log, const 
               longestFrame);
 }
 
-void runWindowed(Game& game, const Options& options) {
+void runWindowed(Game& game, const Options& options, const AfterFirstFrame& afterFirstFrame) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames)) {
@@ -91,6 +103,7 @@ void runWindowed(Game& game, const Options& options) {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         game.frame(std::min(dt, kLongestFrame));
+        if (game.frameCount() == 1) afterFirstFrame();
     }
 }
 
@@ -222,9 +235,13 @@ int runGame(const Options& options) {
     Game game(std::move(services), log, seed);
     installGameAssets(game, *assets);
     assets.reset();
-    makeEveryClip(game.sounds());
-    std::jthread drawing;
-    if (!options.headless) drawing = drawEveryPictureMeanwhile(game.pictures());
+    // Art is made when it is shown or played, so a headless run makes none; a window draws its first
+    // scene's pictures at once and sets workers on the rest once that scene is on screen.
+    std::optional<ArtWorkers> artWorkers;
+    auto afterFirstFrame = [&] {
+        logStartTime(*log);
+        if (!options.headless) artWorkers.emplace(game.pictures(), game.sounds());
+    };
     applySettings(game.settings(), options, *log);
     if (desktopAds) desktopAds->attach(game);
     if (desktopConsent) desktopConsent->attach(game);
@@ -233,10 +250,11 @@ int runGame(const Options& options) {
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
     if (!game.start(first)) return 2;
+    if (!options.headless) drawShownPictures(*game.scene(), game.pictures());
     if (options.headless)
-        runHeadless(game, options, *log, autoplayer);
+        runHeadless(game, options, *log, autoplayer, afterFirstFrame);
     else
-        runWindowed(game, options);
+        runWindowed(game, options, afterFirstFrame);
 
     if (game.display())
         if (auto placement = game.display()->windowPlacement()) storeWindowPlacement(game.prefs(), *placement);

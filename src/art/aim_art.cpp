@@ -53,6 +53,15 @@ Image drawAimFan(int size) {
     return canvas.toImage();
 }
 
+Image drawCentredAimFan(int size) {
+    Image fan = drawAimFan(size);
+    Image centred(fan.width * 2, fan.width * 2);
+    int top = (centred.height - fan.height) / 2;
+    for (int y = 0; y < fan.height; ++y)
+        for (int x = 0; x < fan.width; ++x) centred.at(fan.width + x, top + y) = fan.at(x, y);
+    return centred;
+}
+
 Image drawPowerCircle(int size) {
     Canvas canvas(size, size);
     Point centre{size * 0.5f, size * 0.5f};

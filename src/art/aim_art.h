@@ -15,6 +15,8 @@ inline constexpr int kAimArrowHeight = 112;
 Image drawSelectionRing(int size);
 // A translucent wedge opening along +x from the picture's left-middle point.
 Image drawAimFan(int size);
+// The same fan padded to twice its width, so that the picture's centre is the unit it fans out from.
+Image drawCentredAimFan(int size);
 // A translucent ring with tick marks, centred on the unit.
 Image drawPowerCircle(int size);
 Image drawAimArrow(int width, int height);

@@ -7,6 +7,7 @@
 #include "art/badge_art.h"
 #include "art/cup_art.h"
 #include "art/field_art.h"
+#include "art/penalty_art.h"
 #include "art/result_art.h"
 #include "art/shop_art.h"
 #include "art/sound_synth.h"
@@ -87,6 +88,7 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams, const Fo
         {art::kBall, [] { return drawBall(kBallSize); }},
         {art::kSelectionRing, [] { return drawSelectionRing(kSelectionRingSize); }},
         {art::kAimFan, [] { return drawAimFan(kAimFanSize); }},
+        {art::kAimFanCentred, [] { return drawCentredAimFan(kAimFanSize); }},
         {art::kPowerCircle, [] { return drawPowerCircle(kPowerCircleSize); }},
         {art::kAimArrow, [] { return drawAimArrow(kAimArrowWidth, kAimArrowHeight); }},
         {art::kButtonPrimary, [] { return drawButton(ButtonStyle::Primary, kButtonWidth, kButtonHeight); }},
@@ -115,7 +117,9 @@ std::vector<PictureJob> pictureJobs(const std::vector<TeamInfo>& teams, const Fo
 void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<TeamInfo>& teams,
              const FormationSpots& formations) {
     for (PictureJob& job : pictureJobs(teams, formations)) pictures.addMaker(job.name, std::move(job.draw));
-    for (SoundRecipe& recipe : soundRecipes()) sounds.addRecipe(recipe.name, std::move(recipe.synthesize));
+    art::addPenaltyArt(pictures);
+    for (SoundRecipe& recipe : soundRecipes())
+        sounds.addRecipe(recipe.name, recipe.sampleCount, std::move(recipe.synthesize));
 }
 
 }  // namespace tarvenia

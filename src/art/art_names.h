@@ -20,6 +20,7 @@ inline constexpr const char* kBall = "ball";
 // Aiming.
 inline constexpr const char* kSelectionRing = "selection_ring";
 inline constexpr const char* kAimFan = "aim_fan";
+inline constexpr const char* kAimFanCentred = "aim_fan_centred";  // the fan with the unit at its centre
 inline constexpr const char* kPowerCircle = "power_circle";
 inline constexpr const char* kAimArrow = "aim_arrow";
 
@@ -91,6 +92,7 @@ inline constexpr std::array kSinglePictures{kPitch,
                                             kBall,
                                             kSelectionRing,
                                             kAimFan,
+                                            kAimFanCentred,
                                             kPowerCircle,
                                             kAimArrow,
                                             kButtonPrimary,

@@ -60,19 +60,14 @@ Image drawHelperArrow() {
     draw(canvas, s, fill);
     return canvas.toImage();
 }
-
-void addOnce(PictureLibrary& pictures, const char* name, Image (*make)()) {
-    if (!pictures.contains(name)) pictures.add(name, make());
-}
 }  // namespace
 
 void addPenaltyArt(PictureLibrary& pictures) {
-    addOnce(pictures, kPenaltyLightEmpty, [] { return drawLight(hexColor(0x39424d), hexColor(0x1c2127), Mark::None); });
-    addOnce(pictures, kPenaltyLightScored,
-            [] { return drawLight(hexColor(0x2fb457), hexColor(0x14592a), Mark::Tick); });
-    addOnce(pictures, kPenaltyLightMissed,
-            [] { return drawLight(hexColor(0xd9473a), hexColor(0x6e1d16), Mark::Cross); });
-    addOnce(pictures, kPenaltyHelperArrow, drawHelperArrow);
+    pictures.addMaker(kPenaltyLightEmpty, [] { return drawLight(hexColor(0x39424d), hexColor(0x1c2127), Mark::None); });
+    pictures.addMaker(kPenaltyLightScored, [] { return drawLight(hexColor(0x2fb457), hexColor(0x14592a), Mark::Tick); });
+    pictures.addMaker(kPenaltyLightMissed,
+                      [] { return drawLight(hexColor(0xd9473a), hexColor(0x6e1d16), Mark::Cross); });
+    pictures.addMaker(kPenaltyHelperArrow, drawHelperArrow);
 }
 
 }  // namespace tarvenia::art

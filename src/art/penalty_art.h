@@ -1,6 +1,6 @@
 #pragma once
 // The shoot-out's own pictures: the three looks of a result light and the keeper's hint arrow.
-// Drawn on first use and kept in the picture library under these names.
+// Registered with the rest of the art and drawn on first use under these names.
 #include "platform/picture.h"
 
 namespace tarvenia::art {
@@ -10,7 +10,6 @@ inline constexpr const char* kPenaltyLightScored = "penalty_light_scored";
 inline constexpr const char* kPenaltyLightMissed = "penalty_light_missed";
 inline constexpr const char* kPenaltyHelperArrow = "penalty_helper_arrow";
 
-// Adds the pictures that are not in the library yet.
 void addPenaltyArt(PictureLibrary& pictures);
 
 }  // namespace tarvenia::art

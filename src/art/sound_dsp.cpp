@@ -31,16 +31,15 @@ Buffer normalized(Buffer samples, float peak) {
 SoundClip toClip(std::string name, Buffer input, float peak) {
     Buffer samples = normalized(std::move(input), peak);
     size_t fade = std::min(samples.size(), samplesFor(kEndFadeSeconds));
-    SoundClip clip;
-    clip.name = std::move(name);
-    clip.samples.reserve(samples.size());
+    SoundClip::Samples out;
+    out.reserve(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
         size_t fromEnd = samples.size() - 1 - i;  // 0 on the last sample, which is silent
         float tail = fromEnd < fade ? float(fromEnd) / float(fade) : 1.0f;
         float v = std::clamp(samples[i] * tail, -1.0f, 1.0f);
-        clip.samples.push_back(std::int16_t(std::lround(v * 32767.0f)));
+        out.push_back(std::int16_t(std::lround(v * 32767.0f)));
     }
-    return clip;
+    return SoundClip(std::move(name), std::move(out));
 }
 
 float Noise::uniform(float low, float high) { return low + (high - low) * (white() * 0.5f + 0.5f); }

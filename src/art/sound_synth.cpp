@@ -141,12 +141,19 @@ SoundClip synthCoins() {
 }
 
 std::vector<SoundRecipe> soundRecipes() {
-    std::vector<SoundRecipe> recipes{{art::kStartWhistle, synthStartWhistle}, {art::kEndWhistle, synthEndWhistle},
-                                     {art::kUnitBallHit, synthUnitBallHit},   {art::kPostHit, synthPostHit},
-                                     {art::kTap, synthTap},                   {art::kCoins, synthCoins},
-                                     {art::kGoalCheer, synthGoalCheer}};
+    // The lengths are what the synthesizers give, written here so that a run without a sound
+    // device plays each clip for its length without synthesizing it.
+    constexpr std::size_t kChantSampleCounts[] = {145530, 163170, 158760};
+    std::vector<SoundRecipe> recipes{{art::kStartWhistle, 41895, synthStartWhistle},
+                                     {art::kEndWhistle, 93271, synthEndWhistle},
+                                     {art::kUnitBallHit, 8820, synthUnitBallHit},
+                                     {art::kPostHit, 52920, synthPostHit},
+                                     {art::kTap, 2646, synthTap},
+                                     {art::kCoins, 73206, synthCoins},
+                                     {art::kGoalCheer, 105840, synthGoalCheer}};
     for (int variant = 0; variant < int(art::kCrowdChants.size()); ++variant)
-        recipes.push_back({art::kCrowdChants[variant], [variant] { return synthCrowdChant(variant); }});
+        recipes.push_back(
+            {art::kCrowdChants[variant], kChantSampleCounts[variant], [variant] { return synthCrowdChant(variant); }});
     return recipes;
 }
 

@@ -20,9 +20,11 @@ SoundClip synthGoalCheer();
 // `variant` 0, 1 or 2: a sung melody, a clapping rhythm, a swelling "ooh-aah".
 SoundClip synthCrowdChant(int variant);
 
-// One recipe for every clip above, under the clip's name; each may run on its own thread.
+// One recipe for every clip above, under the clip's name, with the length it synthesizes; each
+// may run on its own thread.
 struct SoundRecipe {
     const char* name;
+    std::size_t sampleCount;
     std::function<SoundClip()> synthesize;
 };
 std::vector<SoundRecipe> soundRecipes();

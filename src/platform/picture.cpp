@@ -32,6 +32,13 @@ std::vector<std::string> PictureLibrary::names() const {
     return names;
 }
 
+std::vector<std::string> PictureLibrary::drawn() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : images_)
+        if (entry->made()) names.push_back(name);
+    return names;
+}
+
 const Image* PictureLibrary::find(const std::string& name) const {
     auto it = images_.find(name);
     return it == images_.end() ? nullptr : &it->second->get();

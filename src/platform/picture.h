@@ -39,6 +39,8 @@ public:
     const Image* find(const std::string& name) const;
     bool contains(const std::string& name) const { return images_.count(name) != 0; }
     std::vector<std::string> names() const;
+    // The pictures drawn or given so far, by name; asking draws nothing.
+    std::vector<std::string> drawn() const;
     // Bumped on every add, so a display can tell when to refresh its textures; drawing a picture
     // on its first find changes no name's pixels and leaves it.
     int version() const { return version_; }

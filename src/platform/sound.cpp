@@ -6,24 +6,50 @@
 
 namespace tarvenia {
 
-struct SoundBank::Entry : MadeOnce<SoundClip> {
-    using MadeOnce<SoundClip>::MadeOnce;
-};
+SoundClip::SoundClip(std::string name, Samples samples)
+    : name(std::move(name)), sampleCount_(samples.size()) {
+    samples_ = std::make_shared<MadeOnce<Samples>>(std::move(samples));
+}
+
+SoundClip SoundClip::synthesizedBy(std::string name, std::size_t sampleCount, std::function<Samples()> synthesize) {
+    SoundClip clip(std::move(name));
+    clip.samples_ = std::make_shared<MadeOnce<Samples>>(std::move(synthesize));
+    clip.sampleCount_ = sampleCount;
+    return clip;
+}
+
+const SoundClip::Samples& SoundClip::samples() const { return samples_->get(); }
+
+bool SoundClip::synthesized() const { return samples_->made(); }
 
 const SoundClip* SoundBank::add(SoundClip clip) {
-    auto entry = std::make_shared<Entry>(std::move(clip));
-    auto* raw = &entry->get();
-    clips_[raw->name] = std::move(entry);
+    auto shared = std::make_shared<const SoundClip>(std::move(clip));
+    const SoundClip* raw = shared.get();
+    clips_[raw->name] = std::move(shared);
     return raw;
 }
 
-void SoundBank::addRecipe(const std::string& name, std::function<SoundClip()> synthesize) {
-    clips_[name] = std::make_shared<Entry>(std::move(synthesize));
+void SoundBank::addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize) {
+    add(SoundClip::synthesizedBy(name, sampleCount,
+                                 [synthesize = std::move(synthesize)] { return synthesize().samples(); }));
 }
 
 const SoundClip* SoundBank::find(const std::string& name) const {
     auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second->get();
+    return it == clips_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> SoundBank::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : clips_) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> SoundBank::made() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : clips_)
+        if (clip->synthesized()) names.push_back(name);
+    return names;
 }
 
 void Audio::setKindVolume(SoundKind kind, float volume) {

@@ -14,26 +14,48 @@ namespace tarvenia {
 // everything else (whistles, kicks, taps, coins) is an effect.
 enum class SoundKind { Effect, Music };
 
-struct SoundClip {
+template <class T>
+class MadeOnce;
+
+// A clip's samples are given whole or synthesized on their first use (once, even when threads
+// ask together); copies of a clip share them. Its length is known before: a device that only
+// times what it plays never needs the samples.
+class SoundClip {
+public:
     static constexpr int kSampleRate = 44100;
+    using Samples = std::vector<std::int16_t>;  // mono, kSampleRate per second
+
+    explicit SoundClip(std::string name, Samples samples = {});
+    // `sampleCount` is the length `synthesize` gives.
+    static SoundClip synthesizedBy(std::string name, std::size_t sampleCount, std::function<Samples()> synthesize);
+
     std::string name;
-    std::vector<std::int16_t> samples;  // mono, kSampleRate per second
     SoundKind kind = SoundKind::Effect;
-    float seconds() const { return float(samples.size()) / kSampleRate; }
+    const Samples& samples() const;
+    std::size_t sampleCount() const { return sampleCount_; }
+    float seconds() const { return float(sampleCount_) / kSampleRate; }
+    // Whether the samples exist yet; asking synthesizes nothing.
+    bool synthesized() const;
+
+private:
+    std::shared_ptr<MadeOnce<Samples>> samples_;
+    std::size_t sampleCount_ = 0;
 };
 
-// Clips by name, each given whole or as the recipe that synthesizes it on its first find. Copies of
-// a bank share what their recipes made; a clip found stays where it is while any copy holds it.
+// Clips by name, each given whole or as the recipe that synthesizes it on its first use. A clip
+// found stays where it is while any copy of the bank holds it, and copies share what was made.
 class SoundBank {
 public:
     const SoundClip* add(SoundClip clip);
-    void addRecipe(const std::string& name, std::function<SoundClip()> synthesize);
+    void addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize);
+    // Finding a clip synthesizes nothing: playing it does.
     const SoundClip* find(const std::string& name) const;
+    std::vector<std::string> names() const;
+    // The clips synthesized or given so far, by name.
+    std::vector<std::string> made() const;
 
 private:
-    struct Entry;
-
-    std::map<std::string, std::shared_ptr<Entry>> clips_;
+    std::map<std::string, std::shared_ptr<const SoundClip>> clips_;
 };
 
 using ChannelId = int;

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <set>
 
 #include "art/art_library.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
 #include "teams/formation_manager.h"
 
 namespace tarvenia {
 namespace {
-constexpr unsigned kMostClipWorkers = 8;  // about as many clips as there are; more gain nothing
+// The art takes about half a second on one core; four workers make it before a player's first tap.
+constexpr unsigned kMostArtWorkers = 4;
 }  // namespace
 
 FormationSpots formationSpots() {
@@ -41,24 +46,73 @@ void installGameAssets(Game& game, const GameAssets& assets) {
     game.state<TeamRoster>().teams = assets.teams;
 }
 
-void makeEveryClip(const SoundBank& sounds) {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < art::kClips.size(); i = next++) sounds.find(art::kClips[i]);
-    };
-    unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostClipWorkers) - 1;
-    std::vector<std::jthread> threads;
-    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
+namespace {
+// Jobs taken in order by whichever thread asks next.
+class JobQueue {
+public:
+    explicit JobQueue(std::vector<std::function<void()>> jobs) : jobs_(std::move(jobs)) {}
+    // False once every job has been taken.
+    bool runNext() {
+        std::size_t job = next_++;
+        if (job >= jobs_.size()) return false;
+        jobs_[job]();
+        return true;
+    }
+
+private:
+    std::vector<std::function<void()>> jobs_;
+    std::atomic<std::size_t> next_{0};
+};
+
+unsigned helperThreads() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMostArtWorkers + 1) - 1; }
+
+// Copies of the library and the bank, which make into the game's own, shared by the jobs.
+std::vector<std::function<void()>> everyClipThenEveryPicture(const PictureLibrary& pictures, const SoundBank& sounds) {
+    auto library = std::make_shared<const PictureLibrary>(pictures);
+    auto bank = std::make_shared<const SoundBank>(sounds);
+    std::vector<std::function<void()>> jobs;
+    for (const std::string& clip : bank->names()) jobs.push_back([bank, clip] { bank->find(clip)->samples(); });
+    for (const std::string& picture : library->names()) jobs.push_back([library, picture] { library->find(picture); });
+    return jobs;
+}
+}  // namespace
+
+void drawShownPictures(const Scene& scene, const PictureLibrary& pictures) {
+    std::set<std::string> shown;
+    for (const GameObject* object : scene.objects()) {
+        const Renderer* renderer = object->renderer();
+        if (renderer && renderer->visible && !renderer->picture.empty() && object->activeInHierarchy())
+            shown.insert(renderer->picture);
+    }
+    std::vector<std::function<void()>> jobs;
+    for (const std::string& name : shown) jobs.push_back([&pictures, name] { pictures.find(name); });
+    JobQueue queue(std::move(jobs));
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 0; i < std::min<std::size_t>(helperThreads(), shown.size()); ++i)
+        helpers.emplace_back([&queue] {
+            while (queue.runNext()) {
+            }
+        });
+    while (queue.runNext()) {
+    }
 }
 
-std::jthread drawEveryPictureMeanwhile(const PictureLibrary& pictures) {
-    return std::jthread([pictures](std::stop_token stop) {
-        for (const std::string& name : pictures.names()) {
-            if (stop.stop_requested()) return;
-            pictures.find(name);
-        }
-    });
+ArtWorkers::ArtWorkers(const PictureLibrary& pictures, const SoundBank& sounds) {
+    auto queue = std::make_shared<JobQueue>(everyClipThenEveryPicture(pictures, sounds));
+    for (unsigned i = 0; i < helperThreads(); ++i)
+        threads_.emplace_back([queue](std::stop_token stop) {
+            while (!stop.stop_requested() && queue->runNext()) {
+            }
+        });
+}
+
+void ArtWorkers::finish() {
+    for (std::jthread& thread : threads_) thread.join();
+}
+
+// Every worker is told first, so none starts another item while the others are joined.
+ArtWorkers::~ArtWorkers() {
+    for (std::jthread& thread : threads_) thread.request_stop();
 }
 
 }  // namespace tarvenia

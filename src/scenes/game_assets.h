@@ -1,7 +1,7 @@
 #pragma once
 // What every scene draws and plays: the team list, the pictures and the sound clips, registered
-// once at start-up and handed to the game; each picture and clip is made on its first find, once for
-// every game the same assets went to.
+// once at start-up and handed to the game; each picture is drawn on its first find and each clip
+// synthesized when it first plays, once for every game the same assets went to.
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,12 +27,25 @@ std::unique_ptr<GameAssets> makeGameAssets(std::string& error, const std::filesy
 FormationSpots formationSpots();
 // Copies the assets into the game and remembers the team list in its process state.
 void installGameAssets(Game& game, const GameAssets& assets);
-// Synthesizes every clip now, on a few threads: the program does so before its first frame, since
-// a match finds its crowd at its start and no frame should wait for it.
-void makeEveryClip(const SoundBank& sounds);
-// Draws every picture of a copy of `pictures` on a worker, for a window: its scenes draw what they
-// show first, and a later scene's first frame finds the rest drawn. Stops after the picture at hand
-// when the thread is destroyed.
-std::jthread drawEveryPictureMeanwhile(const PictureLibrary& pictures);
+// Draws the pictures `scene` shows, on a few threads at once, and returns when they are drawn:
+// a window's first frame then only has to upload them.
+void drawShownPictures(const Scene& scene, const PictureLibrary& pictures);
+
+// Makes every clip and picture not made yet on a few worker threads, clips first since a match
+// plays its crowd as it starts: a window sets them going once its first scene is on screen, so that
+// a later scene's first frame finds its art made. Each worker stops after the item at hand when
+// this is destroyed.
+class ArtWorkers {
+public:
+    ArtWorkers(const PictureLibrary& pictures, const SoundBank& sounds);
+    ~ArtWorkers();
+    ArtWorkers(const ArtWorkers&) = delete;
+    ArtWorkers& operator=(const ArtWorkers&) = delete;
+    // Waits until every item is made.
+    void finish();
+
+private:
+    std::vector<std::jthread> threads_;
+};
 
 }  // namespace tarvenia

@@ -11,19 +11,6 @@ namespace tarvenia::match_layout {
 namespace {
 constexpr float kBenchY = -11.6f;    // units wait below the pitch until they glide in
 constexpr Vec3 kBallStart{0, -0.81f, kPieceZ};
-constexpr const char* kCentredFan = "aim_fan_centred";
-
-// The fan's art starts at its left edge; padded to twice the width, the fan's origin is the
-// unit it fans out from.
-void addCentredFan(PictureLibrary& pictures) {
-    const Image* fan = pictures.find(art::kAimFan);
-    if (!fan || fan->height > fan->width * 2 || pictures.contains(kCentredFan)) return;
-    Image centred(fan->width * 2, fan->width * 2);
-    int top = (centred.height - fan->height) / 2;
-    for (int y = 0; y < fan->height; ++y)
-        for (int x = 0; x < fan->width; ++x) centred.at(fan->width + x, top + y) = fan->at(x, y);
-    pictures.add(kCentredFan, std::move(centred));
-}
 
 struct SideLayout {
     const char* tag;
@@ -52,7 +39,6 @@ void addBall(Scene& scene, GlobalGameManager& manager) {
 }
 
 void addAimMarkers(Scene& scene) {
-    addCentredFan(scene.game().pictures());
     GameObject& begin = scene.create("MouseHelperBegin");
     begin.setTag(tag::kMouseHelperBegin);
     begin.addBehaviour<mouseFollow>();
@@ -63,7 +49,7 @@ void addAimMarkers(Scene& scene) {
     // them turns their art towards the pull (fan) and, with the arrow's negative scale, the shot.
     GameObject& space = scene.create("AimSpace");
     space.setLocalScale({1, -1, 1});
-    GameObject& fan = addQuad(scene, "HelperArrow", {0, 0, 0}, {1, 1}, kCentredFan, Color{}, &space);
+    GameObject& fan = addQuad(scene, "HelperArrow", {0, 0, 0}, {1, 1}, art::kAimFanCentred, Color{}, &space);
     fan.setTag(tag::kHelperArrow);
     fan.renderer()->visible = false;
     GameObject& pivot = scene.create("AimPivot", &fan);

@@ -84,7 +84,6 @@ void addShootout(Scene& scene, GlobalGameManager& manager, const PenaltyField& f
 }  // namespace
 
 void buildPenaltyScene(Scene& scene, int league) {
-    art::addPenaltyArt(scene.game().pictures());
     GlobalGameManager& manager = addMatchController(scene);
     LeagueLook look = leagueLook(league);
     PenaltyField field = addPenaltyField(scene, look);

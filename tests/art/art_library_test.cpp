@@ -145,9 +145,9 @@ TEST(LazyArt, AMakerRunsOnceOnFirstFindAndCopiesShareWhatItMade) {
         return Image(2, 3, 7);
     });
     SoundBank sounds;
-    sounds.addRecipe("beep", [&] {
+    sounds.addRecipe("beep", 3, [&] {
         ++synthesized;
-        return SoundClip{"beep", {1, 2, 3}};
+        return SoundClip("beep", SoundClip::Samples{1, 2, 3});
     });
     const int version = pictures.version();
     PictureLibrary pictureCopy = pictures;
@@ -164,7 +164,9 @@ TEST(LazyArt, AMakerRunsOnceOnFirstFindAndCopiesShareWhatItMade) {
     EXPECT_EQ(pictures.version(), version);
     const SoundClip* clip = soundCopy.find("beep");
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->samples.size(), 3u);
+    EXPECT_FLOAT_EQ(clip->seconds(), 3.0f / 44100);
+    EXPECT_EQ(synthesized, 0) << "a clip's length is known before its samples";
+    EXPECT_EQ(clip->samples().size(), 3u);
     EXPECT_EQ(sounds.find("beep"), clip);
     EXPECT_EQ(synthesized, 1);
     EXPECT_EQ(pictures.find("nothing"), nullptr);

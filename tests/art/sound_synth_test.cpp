@@ -57,15 +57,15 @@ TEST_F(SynthesizedClips, AreAudibleAndNeverClip) {
     for (const SoundClip& clip : clips_) {
         int peak = 0;
         double energy = 0;
-        for (std::int16_t s : clip.samples) {
+        for (std::int16_t s : clip.samples()) {
             peak = std::max(peak, std::abs(int(s)));
             energy += double(s) * s;
         }
-        double rms = std::sqrt(energy / double(clip.samples.size())) / 32768.0;
+        double rms = std::sqrt(energy / double(clip.samples().size())) / 32768.0;
         EXPECT_GE(peak, int(0.3 * 32767)) << clip.name;
         EXPECT_LT(peak, 32767) << clip.name << " reaches full scale";
         EXPECT_GT(rms, 0.02) << clip.name << " is nearly silent";
-        EXPECT_EQ(clip.samples.back(), 0) << clip.name << " ends with a click";
+        EXPECT_EQ(clip.samples().back(), 0) << clip.name << " ends with a click";
     }
 }
 
@@ -74,7 +74,8 @@ TEST_F(SynthesizedClips, RepeatExactly) {
     ASSERT_EQ(recipes.size(), clips_.size());
     for (size_t i = 0; i < recipes.size(); ++i) {
         EXPECT_EQ(clips_[i].name, recipes[i].name) << "a clip is found under the name it was made with";
-        EXPECT_EQ(recipes[i].synthesize().samples, clips_[i].samples) << clips_[i].name;
+        EXPECT_EQ(clips_[i].samples().size(), recipes[i].sampleCount) << clips_[i].name << " is not as long as it says";
+        EXPECT_EQ(recipes[i].synthesize().samples(), clips_[i].samples()) << clips_[i].name;
     }
 }
 

@@ -16,10 +16,9 @@ constexpr int kManySources = 40;
 constexpr int kManyOneShots = 40;
 
 SoundClip tone(const std::string& name, double seconds) {
-    SoundClip clip{name, {}};
-    clip.samples.resize(std::size_t(seconds * SoundClip::kSampleRate));
-    for (std::size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = std::int16_t((i % 100) * 100 - 5000);
-    return clip;
+    SoundClip::Samples samples(std::size_t(seconds * SoundClip::kSampleRate));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::int16_t((i % 100) * 100 - 5000);
+    return SoundClip(name, std::move(samples));
 }
 
 class SdlAudioTest : public testing::Test {

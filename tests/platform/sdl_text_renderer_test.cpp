@@ -1,25 +1,19 @@
 #include "platform/sdl/sdl_text_renderer.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/null_sink.h>
-#include <stdlib.h>
 
-#include "platform/sdl/sdl_window.h"
+#include "sdl_atlas_fixture.h"
 
 namespace tarvenia {
 namespace {
 
 constexpr int kLine = 40;
 
-class TextRendererTest : public testing::Test {
+class TextRendererTest : public AtlasFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::string error;
-        window_ = SdlWindow::open(log_, error);
-        ASSERT_TRUE(window_) << error;
-        atlas_ = std::make_unique<TextureAtlas>(window_->renderer());
-        text_ = std::make_unique<TextRenderer>(*atlas_, log_);
+        AtlasFixture::SetUp();
+        if (!HasFatalFailure()) text_ = std::make_unique<TextRenderer>(*atlas_, log_);
     }
     void TearDown() override {
         text_.reset();
@@ -31,9 +25,6 @@ protected:
         return r ? *r : RenderedText{};
     }
 
-    spdlog::logger log_{"test", std::make_shared<spdlog::sinks::null_sink_mt>()};
-    std::shared_ptr<SdlWindow> window_;
-    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<TextRenderer> text_;
 };
 

@@ -56,12 +56,13 @@ bool startMixer() {
 // The clip's mono samples in the device's format, rate and channel count; empty on failure.
 std::vector<Uint8> convertForDevice(const SoundClip& clip, Uint16 format, int channels, int rate) {
     SDL_AudioCVT cvt;
-    if (clip.samples.empty() ||
+    const SoundClip::Samples& samples = clip.samples();
+    if (samples.empty() ||
         SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, SoundClip::kSampleRate, format, Uint8(channels), rate) < 0)
         return {};
-    cvt.len = int(clip.samples.size() * sizeof(std::int16_t));
+    cvt.len = int(samples.size() * sizeof(std::int16_t));
     std::vector<Uint8> bytes(std::size_t(cvt.len) * std::size_t(cvt.len_mult));
-    std::memcpy(bytes.data(), clip.samples.data(), std::size_t(cvt.len));
+    std::memcpy(bytes.data(), samples.data(), std::size_t(cvt.len));
     if (!cvt.needed) return bytes;
     cvt.buf = bytes.data();
     if (SDL_ConvertAudio(&cvt) != 0) return {};
@@ -169,12 +170,12 @@ void SdlAudio::setGlobalVolume(float volume) {
 
 Mix_Chunk* SdlAudio::chunkFor(const SoundClip& clip) {
     auto it = chunks_.find(&clip);
-    if (it != chunks_.end() && it->second.sampleCount == clip.samples.size()) return it->second.chunk;
+    if (it != chunks_.end() && it->second.sampleCount == clip.samples().size()) return it->second.chunk;
     if (it != chunks_.end()) {
         Mix_FreeChunk(it->second.chunk);
         chunks_.erase(it);
     }
-    Converted converted{clip.samples.size(), convertForDevice(clip, deviceFormat_, deviceChannels_, deviceRate_), nullptr};
+    Converted converted{clip.samples().size(), convertForDevice(clip, deviceFormat_, deviceChannels_, deviceRate_), nullptr};
     if (converted.bytes.empty()) return nullptr;
     converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), Uint32(converted.bytes.size()));
     if (!converted.chunk) return nullptr;

@@ -8,7 +8,9 @@
 namespace tarvenia {
 
 namespace {
-constexpr int kPreferredPageSize = 2048;
+constexpr int kPreferredPageSize = 1024;
+// Four pages hold what one page twice as wide would.
+constexpr std::size_t kMostPages = 4;
 // Edge texels repeated around each picture, so linear filtering never reads a neighbour.
 constexpr int kBorder = 1;
 // Pictures wider or taller than this share of the page get a texture of their own.
@@ -55,26 +57,24 @@ PlacedTexture& PlacedTexture::operator=(PlacedTexture&& other) noexcept {
     if (this == &other) return *this;
     release();
     region_ = other.region_;
-    atlas_ = other.atlas_;
+    page_ = other.page_;
     rect_ = other.rect_;
     other.region_ = {};
-    other.atlas_ = nullptr;
+    other.page_ = nullptr;
     return *this;
 }
 
 void PlacedTexture::release() {
     if (!region_.texture) return;
-    if (atlas_)
-        atlas_->packer_.release(rect_);
+    if (page_)
+        page_->release(rect_);
     else
         SDL_DestroyTexture(region_.texture);
     region_ = {};
-    atlas_ = nullptr;
+    page_ = nullptr;
 }
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
-    : renderer_(renderer), size_(pageSize(renderer)), packer_(size_, size_) {
-    page_ = createTexture(renderer_, size_, size_);
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer), size_(pageSize(renderer)) {
     const std::vector<std::uint32_t> white(kWhiteSpotSize * kWhiteSpotSize, 0xFFFFFFFFu);
     white_ = place(white.data(), kWhiteSpotSize, kWhiteSpotSize, kWhiteSpotSize * kBytesPerTexel);
     // Every corner of a plain piece samples the middle of the spot.
@@ -84,25 +84,46 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
 
 TextureAtlas::~TextureAtlas() {
     white_ = PlacedTexture();
-    if (page_) SDL_DestroyTexture(page_);
+    for (const auto& page : pages_) SDL_DestroyTexture(page->texture);
 }
 
+// On the first page with room, else on a new one while there may be more, else on its own.
 PlacedTexture TextureAtlas::place(const void* pixels, int width, int height, int pitch) {
     if (width <= 0 || height <= 0) return {};
-    bool tooLarge = width > size_ / kLargestShareOfPage || height > size_ / kLargestShareOfPage;
-    auto rect = page_ && !tooLarge ? packer_.allocate(width + 2 * kBorder, height + 2 * kBorder) : std::nullopt;
-    if (!rect) return placeOwn(pixels, width, height, pitch);
+    if (width > size_ / kLargestShareOfPage || height > size_ / kLargestShareOfPage)
+        return placeOwn(pixels, width, height, pitch);
+    const int paddedWidth = width + 2 * kBorder, paddedHeight = height + 2 * kBorder;
+    for (const auto& page : pages_)
+        if (auto rect = page->space.allocate(paddedWidth, paddedHeight))
+            return placeOn(*page, *rect, pixels, width, height, pitch);
+    if (Page* page = openPage())
+        if (auto rect = page->space.allocate(paddedWidth, paddedHeight))
+            return placeOn(*page, *rect, pixels, width, height, pitch);
+    return placeOwn(pixels, width, height, pitch);
+}
+
+TextureAtlas::Page* TextureAtlas::openPage() {
+    if (pages_.size() == kMostPages) return nullptr;
+    SDL_Texture* texture = createTexture(renderer_, size_, size_);
+    if (!texture) return nullptr;
+    pages_.push_back(std::make_unique<Page>(Page{texture, AtlasPacker(size_, size_)}));
+    return pages_.back().get();
+}
+
+PlacedTexture TextureAtlas::placeOn(Page& page, const PixelRect& rect, const void* pixels, int width, int height,
+                                    int pitch) {
     std::vector<std::uint32_t> padded = withBorder(pixels, width, height, pitch);
-    SDL_Rect target{rect->x, rect->y, rect->width, rect->height};
-    if (SDL_UpdateTexture(page_, &target, padded.data(), rect->width * kBytesPerTexel) != 0) {
-        packer_.release(*rect);
+    SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
+    if (SDL_UpdateTexture(page.texture, &target, padded.data(), rect.width * kBytesPerTexel) != 0) {
+        page.space.release(rect);
         return {};
     }
     PlacedTexture placed;
-    placed.atlas_ = this;
-    placed.rect_ = *rect;
-    float page = float(size_);
-    placed.region_ = {page_, {(rect->x + kBorder) / page, (rect->y + kBorder) / page, width / page, height / page}};
+    placed.page_ = &page.space;
+    placed.rect_ = rect;
+    float side = float(size_);
+    placed.region_ = {page.texture,
+                      {(rect.x + kBorder) / side, (rect.y + kBorder) / side, width / side, height / side}};
     return placed;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// One shared texture for the pictures and labels of a frame. SDL's GL renderers draw a run of
+// Shared textures for the pictures and labels of a frame. SDL's GL renderers draw a run of
 // triangles on one texture in one call but pay dearly for every switch of texture, so pieces
-// are placed on a single atlas page and only what does not fit gets a texture of its own.
+// are placed on a few atlas pages and only what does not fit gets a texture of its own. Pages are
+// opened as they are needed: a page the driver keeps in memory costs its whole size at once.
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -36,7 +39,7 @@ private:
     void release();
 
     TextureRegion region_;
-    TextureAtlas* atlas_ = nullptr;  // null: the texture is this picture's own
+    AtlasPacker* page_ = nullptr;  // the space of the page it is on; null: the texture is its own
     PixelRect rect_;
 };
 
@@ -53,13 +56,17 @@ public:
     const TextureRegion& white() const { return white_.region(); }
 
 private:
-    friend class PlacedTexture;
+    struct Page {
+        SDL_Texture* texture;
+        AtlasPacker space;
+    };
+    PlacedTexture placeOn(Page& page, const PixelRect& rect, const void* pixels, int width, int height, int pitch);
     PlacedTexture placeOwn(const void* pixels, int width, int height, int pitch);
+    Page* openPage();
 
     SDL_Renderer* renderer_;
-    SDL_Texture* page_ = nullptr;
     int size_ = 0;
-    AtlasPacker packer_;
+    std::vector<std::unique_ptr<Page>> pages_;  // each stays where it is while pictures point at it
     PlacedTexture white_;
 };
 
