@@ -119,7 +119,7 @@ void loadArt(PictureLibrary& pictures, SoundBank& sounds, const std::vector<Team
     for (PictureJob& job : pictureJobs(teams, formations)) pictures.addMaker(job.name, std::move(job.draw));
     art::addPenaltyArt(pictures);
     for (SoundRecipe& recipe : soundRecipes())
-        sounds.addRecipe(recipe.name, recipe.sampleCount, std::move(recipe.synthesize));
+        sounds.addRecipe(recipe.name, recipe.sampleCount, std::move(recipe.synthesize), recipe.kind);
 }
 
 }  // namespace tarvenia

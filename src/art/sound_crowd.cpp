@@ -244,11 +244,6 @@ SoundClip chantClip(int variant) {
 }
 }  // namespace
 
-// The crowd is the match's ambience: it follows the music volume.
-SoundClip synthCrowdChant(int variant) {
-    SoundClip clip = chantClip(variant);
-    clip.kind = SoundKind::Music;
-    return clip;
-}
+SoundClip synthCrowdChant(int variant) { return chantClip(variant); }
 
 }  // namespace tarvenia

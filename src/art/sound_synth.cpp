@@ -144,6 +144,7 @@ std::vector<SoundRecipe> soundRecipes() {
     // The lengths are what the synthesizers give, written here so that a run without a sound
     // device plays each clip for its length without synthesizing it.
     constexpr std::size_t kChantSampleCounts[] = {145530, 163170, 158760};
+    // The crowd is the match's ambience: it follows the music volume.
     std::vector<SoundRecipe> recipes{{art::kStartWhistle, 41895, synthStartWhistle},
                                      {art::kEndWhistle, 93271, synthEndWhistle},
                                      {art::kUnitBallHit, 8820, synthUnitBallHit},
@@ -153,7 +154,8 @@ std::vector<SoundRecipe> soundRecipes() {
                                      {art::kGoalCheer, 105840, synthGoalCheer}};
     for (int variant = 0; variant < int(art::kCrowdChants.size()); ++variant)
         recipes.push_back(
-            {art::kCrowdChants[variant], kChantSampleCounts[variant], [variant] { return synthCrowdChant(variant); }});
+            {art::kCrowdChants[variant], kChantSampleCounts[variant], [variant] { return synthCrowdChant(variant); },
+             SoundKind::Music});
     return recipes;
 }
 

@@ -26,6 +26,7 @@ struct SoundRecipe {
     const char* name;
     std::size_t sampleCount;
     std::function<SoundClip()> synthesize;
+    SoundKind kind = SoundKind::Effect;
 };
 std::vector<SoundRecipe> soundRecipes();
 

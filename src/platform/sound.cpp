@@ -29,9 +29,12 @@ const SoundClip* SoundBank::add(SoundClip clip) {
     return raw;
 }
 
-void SoundBank::addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize) {
-    add(SoundClip::synthesizedBy(name, sampleCount,
-                                 [synthesize = std::move(synthesize)] { return synthesize().samples(); }));
+void SoundBank::addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize,
+                          SoundKind kind) {
+    SoundClip clip = SoundClip::synthesizedBy(name, sampleCount,
+                                              [synthesize = std::move(synthesize)] { return synthesize().samples(); });
+    clip.kind = kind;
+    add(std::move(clip));
 }
 
 const SoundClip* SoundBank::find(const std::string& name) const {

@@ -47,7 +47,8 @@ private:
 class SoundBank {
 public:
     const SoundClip* add(SoundClip clip);
-    void addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize);
+    void addRecipe(const std::string& name, std::size_t sampleCount, std::function<SoundClip()> synthesize,
+                   SoundKind kind = SoundKind::Effect);
     // Finding a clip synthesizes nothing: playing it does.
     const SoundClip* find(const std::string& name) const;
     std::vector<std::string> names() const;

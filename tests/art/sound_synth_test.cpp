@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "art/art_library.h"
 #include "art/art_names.h"
 
 namespace tarvenia {
@@ -37,11 +38,18 @@ TEST_F(SynthesizedClips, AreTheNamedClipsOnceEach) {
     EXPECT_EQ(names, std::set<std::string>(art::kClips.begin(), art::kClips.end()));
 }
 
-// The crowd's chants follow the music volume; the goal cheer and every other clip are effects.
+// The crowd's chants follow the music volume; the goal cheer and every other clip are effects. The
+// bank the game loads is asked, before any clip is synthesized, as a match would find them.
 TEST_F(SynthesizedClips, OnlyTheCrowdsChantsAreMusic) {
     const std::set<std::string> music{art::kCrowdChant1, art::kCrowdChant2, art::kCrowdChant3};
-    for (const SoundClip& clip : clips_)
-        EXPECT_EQ(clip.kind, music.count(clip.name) ? SoundKind::Music : SoundKind::Effect) << clip.name;
+    PictureLibrary pictures;
+    SoundBank sounds;
+    loadArt(pictures, sounds, {}, {});
+    for (const char* name : art::kClips) {
+        const SoundClip* clip = sounds.find(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->kind, music.count(name) ? SoundKind::Music : SoundKind::Effect) << name;
+    }
 }
 
 TEST_F(SynthesizedClips, LastTheirExpectedTime) {
