@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/physics.h"
 #include "platform/task.h"
+#include "platform/type_slot.h"
 
 namespace tarvenia {
 
@@ -48,6 +50,15 @@ public:
     // Any object by name, active or not (for builders and tests).
     GameObject* findAny(const std::string& name) const;
     const std::vector<GameObject*>& objects() const { return order_; }
+    // Every behaviour of type T on the scene's live objects, active or not, in creation order;
+    // `visit(T&, Behaviour&)` gets each with the behaviour it is. Found once while the scene's
+    // behaviours stay the same, so a frame may ask.
+    template <class T, class Visit>
+    void forEachBehaviourOf(Visit visit) const {
+        auto cast = [](Behaviour& b) -> void* { return dynamic_cast<T*>(&b); };
+        for (const TypedBehaviour& found : behavioursOf(typeSlot<T>(), cast))
+            visit(*static_cast<T*>(found.cast), *found.behaviour);
+    }
 
     // Nearest enabled collider of an active object along the ray.
     std::optional<RayHit> raycast(const Ray& ray) const;
@@ -67,6 +78,8 @@ public:
     void cancelTask(std::uint64_t id);
     void activeChanged(GameObject& object, bool nowActive);
     void behaviourAttached(Behaviour& behaviour);
+    void nameChanged(GameObject& object, const std::string& oldName);
+    void tagChanged(GameObject& object, const std::string& oldTag);
     std::int64_t frame() const { return frame_; }
     std::size_t taskCount() const { return tasks_.size(); }
 
@@ -82,6 +95,25 @@ private:
         GameObject* object;
         double at;
     };
+    struct TypedBehaviour {
+        void* cast;  // the behaviour as the type asked for
+        Behaviour* behaviour;
+    };
+    struct TypedList {
+        std::uint64_t generation = 0;  // 0: never found
+        std::vector<TypedBehaviour> found;
+    };
+    // Objects of one name or one tag, in creation order.
+    using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
+    static bool createdBefore(const GameObject* a, const GameObject* b);
+    static bool visitedBefore(const Behaviour* a, const Behaviour* b);
+    static void addToIndex(Index& index, const std::string& key, GameObject& object);
+    static void removeFromIndex(Index& index, const std::string& key, const GameObject& object);
+    static GameObject* firstActive(const Index& index, const std::string& key);
+    const std::vector<TypedBehaviour>& behavioursOf(std::size_t slot, void* (*cast)(Behaviour&)) const;
+    void startBehaviour(Behaviour& b);
+    template <void (Behaviour::*Hook)(), bool Behaviour::*Has>
+    void runEachFrame(std::vector<Behaviour*>& runners);
     void armWait(TaskWait& wait) const;
     bool isDue(const TaskWait& wait) const;
     void deliverPhysicsEvents();
@@ -98,6 +130,15 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::unique_ptr<GameObject>> storage_;  // every object until the scene ends
     std::vector<GameObject*> order_;                    // live objects in creation order
+    std::uint64_t lastSerial_ = 0;
+    Index byName_;
+    Index byTag_;
+    std::vector<GameObject*> bodied_;  // live objects with a body, in creation order
+    // Started behaviours with a per-frame hook, in creation order of their objects.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> lateUpdaters_;
+    std::uint64_t behaviourGeneration_ = 1;  // moves on whenever a behaviour comes or goes
+    mutable std::vector<TypedList> typed_;   // by type slot
     std::vector<TaskEntry> tasks_;
     std::uint64_t lastTaskId_ = 0;
     // Task handles hold it weakly, so they can tell once the scene is gone.

@@ -7,11 +7,9 @@ namespace tarvenia {
 
 std::vector<const ScreenController*> screenControllers(const Scene& scene) {
     std::vector<const ScreenController*> found;
-    for (const GameObject* object : scene.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& behaviour : object->behaviours())
-            if (auto* controller = dynamic_cast<const ScreenController*>(behaviour.get())) found.push_back(controller);
-    }
+    scene.forEachBehaviourOf<ScreenController>([&](const ScreenController& controller, const Behaviour& behaviour) {
+        if (behaviour.object().activeInHierarchy()) found.push_back(&controller);
+    });
     return found;
 }
 
