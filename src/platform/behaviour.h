@@ -3,6 +3,7 @@
 // pointer hooks, physics events, update, tasks, lateUpdate.
 #include <cstddef>
 
+#include "platform/scene.h"
 #include "platform/task.h"
 
 namespace tarvenia {
@@ -47,5 +48,9 @@ private:
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
 };
+
+// Inline: controllers reach their game several times a frame.
+inline Scene& Behaviour::scene() const { return *object_->scene(); }
+inline Game& Behaviour::game() const { return object_->scene()->game(); }
 
 }  // namespace tarvenia

@@ -144,17 +144,17 @@ void Scene::addToIndex(Index& index, const std::string& key, GameObject& object)
 void Scene::removeFromIndex(Index& index, const std::string& key, const GameObject& object) {
     auto it = index.find(key);
     if (it == index.end()) return;
+    // The emptied list stays: named() hands out lists that must outlive their objects.
     std::erase(it->second, &object);
-    if (it->second.empty()) index.erase(it);
 }
 
-GameObject* Scene::firstActive(const Index& index, const std::string& key) {
-    auto it = index.find(key);
-    if (it == index.end()) return nullptr;
-    for (GameObject* o : it->second)
+GameObject* Scene::firstActive(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects)
         if (o->activeInHierarchy()) return o;
     return nullptr;
 }
+
+const std::vector<GameObject*>& Scene::named(const std::string& name) { return byName_[name]; }
 
 void Scene::nameChanged(GameObject& object, const std::string& oldName) {
     if (object.destroyed()) return;
@@ -168,9 +168,15 @@ void Scene::tagChanged(GameObject& object, const std::string& oldTag) {
     addToIndex(byTag_, object.tag(), object);
 }
 
-GameObject* Scene::find(const std::string& name) const { return firstActive(byName_, name); }
+GameObject* Scene::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : firstActive(it->second);
+}
 
-GameObject* Scene::findWithTag(const std::string& tag) const { return firstActive(byTag_, tag); }
+GameObject* Scene::findWithTag(const std::string& tag) const {
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() ? nullptr : firstActive(it->second);
+}
 
 std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> found;
@@ -183,7 +189,7 @@ std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
 
 GameObject* Scene::findAny(const std::string& name) const {
     auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second.front();
+    return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
 // Rebuilt only after a behaviour came or went since the last look.

@@ -49,6 +49,11 @@ public:
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
     // Any object by name, active or not (for builders and tests).
     GameObject* findAny(const std::string& name) const;
+    // Every live object of that name, active or not, in creation order. The list stays in place
+    // and up to date for the scene's life, so a controller that asks every frame keeps it.
+    const std::vector<GameObject*>& named(const std::string& name);
+    // The first active object of such a list, as find() would give it.
+    static GameObject* firstActive(const std::vector<GameObject*>& objects);
     const std::vector<GameObject*>& objects() const { return order_; }
     // Every behaviour of type T on the scene's live objects, active or not, in creation order;
     // `visit(T&, Behaviour&)` gets each with the behaviour it is. Found once while the scene's
@@ -109,7 +114,6 @@ private:
     static bool visitedBefore(const Behaviour* a, const Behaviour* b);
     static void addToIndex(Index& index, const std::string& key, GameObject& object);
     static void removeFromIndex(Index& index, const std::string& key, const GameObject& object);
-    static GameObject* firstActive(const Index& index, const std::string& key);
     const std::vector<TypedBehaviour>& behavioursOf(std::size_t slot, void* (*cast)(Behaviour&)) const;
     void startBehaviour(Behaviour& b);
     template <void (Behaviour::*Hook)(), bool Behaviour::*Has>

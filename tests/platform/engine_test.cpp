@@ -205,7 +205,9 @@ TEST_F(EngineTest, LookUpsFollowRenamesRetagsAndDestroysInCreationOrder) {
         scene.create("Third").setTag("team");
     });
     Scene& scene = s.scene();
+    const std::vector<GameObject*>& kept = scene.named("First");  // held across the changes below
     scene.findAny("Third")->setName("First");
+    EXPECT_EQ(kept.size(), 2u);
     scene.findAny("Second")->setTag("team");
     EXPECT_EQ(scene.find("First"), &s.object("First"));
     EXPECT_EQ(scene.find("Third"), nullptr);
@@ -221,7 +223,11 @@ TEST_F(EngineTest, LookUpsFollowRenamesRetagsAndDestroysInCreationOrder) {
     scene.destroy(earliest);
     s.frames(1);
     EXPECT_EQ(scene.findAny("First"), renamed);
+    EXPECT_EQ(kept, std::vector<GameObject*>{renamed});
     EXPECT_EQ(scene.findAllWithTag("team").size(), 2u);
+    renamed->setName("Gone");
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(scene.findAny("First"), nullptr);
 }
 
 // Writes "name.tag" for every update and "name.tag late" for every lateUpdate it gets.
