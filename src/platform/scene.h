@@ -1,5 +1,6 @@
 #pragma once
 // A scene: its objects in creation order, camera, physics world and frame tasks.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,8 +57,8 @@ public:
     static GameObject* firstActive(const std::vector<GameObject*>& objects);
     const std::vector<GameObject*>& objects() const { return order_; }
     // Every behaviour of type T on the scene's live objects, active or not, in creation order;
-    // `visit(T&, Behaviour&)` gets each with the behaviour it is. Found once while the scene's
-    // behaviours stay the same, so a frame may ask.
+    // `visit(T&, Behaviour&)` gets each with the behaviour it is, and attaches none. Found once
+    // while the scene's behaviours stay the same, so a frame may ask.
     template <class T, class Visit>
     void forEachBehaviourOf(Visit visit) const {
         auto cast = [](Behaviour& b) -> void* { return dynamic_cast<T*>(&b); };
@@ -142,7 +143,7 @@ private:
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> lateUpdaters_;
     std::uint64_t behaviourGeneration_ = 1;  // moves on whenever a behaviour comes or goes
-    mutable std::vector<TypedList> typed_;   // by type slot
+    mutable std::deque<TypedList> typed_;    // by type slot; a deque, so a visit may ask of another type
     std::vector<TaskEntry> tasks_;
     std::uint64_t lastTaskId_ = 0;
     // Task handles hold it weakly, so they can tell once the scene is gone.
