@@ -95,7 +95,10 @@ Vec3 GameObject::right() const { return normalized(worldMatrix().transformVector
 Vec3 GameObject::up() const { return normalized(worldMatrix().transformVector({0, 1, 0})); }
 Vec3 GameObject::forward() const { return normalized(worldMatrix().transformVector({0, 0, 1})); }
 
-Collider& GameObject::addCollider(Collider c) { return collider_.emplace(c); }
+Collider& GameObject::addCollider(Collider c) {
+    if (scene_ && !collider_) scene_->colliderAdded(*this);
+    return collider_.emplace(c);
+}
 
 void GameObject::setColliderEnabled(bool enabled) {
     if (collider_) collider_->enabled = enabled;

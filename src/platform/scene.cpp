@@ -205,9 +205,13 @@ const std::vector<Scene::TypedBehaviour>& Scene::behavioursOf(std::size_t slot, 
     return list.found;
 }
 
+void Scene::colliderAdded(GameObject& object) {
+    if (!object.destroyed()) insertInOrder(collidered_, &object, createdBefore);
+}
+
 std::optional<RayHit> Scene::raycast(const Ray& ray) const {
     std::optional<RayHit> best;
-    for (GameObject* o : order_) {
+    for (GameObject* o : collidered_) {
         const Collider* c = o->collider();
         if (!c || !c->enabled || !o->activeInHierarchy()) continue;
         auto d = hitCollider(*o, *c, ray);
@@ -487,6 +491,7 @@ void Scene::destroyNow(GameObject& object) {
     object.parent_ = nullptr;
     std::erase(order_, &object);
     std::erase(bodied_, &object);
+    std::erase(collidered_, &object);
     removeFromIndex(byName_, object.name(), object);
     removeFromIndex(byTag_, object.tag(), object);
 }

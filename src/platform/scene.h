@@ -84,6 +84,7 @@ public:
     void cancelTask(std::uint64_t id);
     void activeChanged(GameObject& object, bool nowActive);
     void behaviourAttached(Behaviour& behaviour);
+    void colliderAdded(GameObject& object);
     void nameChanged(GameObject& object, const std::string& oldName);
     void tagChanged(GameObject& object, const std::string& oldTag);
     std::int64_t frame() const { return frame_; }
@@ -138,7 +139,8 @@ private:
     std::uint64_t lastSerial_ = 0;
     Index byName_;
     Index byTag_;
-    std::vector<GameObject*> bodied_;  // live objects with a body, in creation order
+    std::vector<GameObject*> bodied_;     // live objects with a body, in creation order
+    std::vector<GameObject*> collidered_;  // live objects with a collider, in creation order
     // Started behaviours with a per-frame hook, in creation order of their objects.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> lateUpdaters_;
