@@ -1,5 +1,7 @@
 // Frame time of the desktop display: 100 quads (a third with pictures), 20 discs and 20 labels
-// at 1280×720, drawn and presented. Run it under Xvfb for the real window and renderer.
+// at 1280×720, drawn and presented. Run it under Xvfb for the real window and renderer. The
+// display's pace is lifted far above any screen's rate, so what is timed is the drawing and not
+// the wait for the next frame's turn.
 #include <benchmark/benchmark.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
@@ -25,6 +27,7 @@ constexpr int kLabels = 20;
 constexpr int kPictureSize = 128;
 constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 600;
+constexpr int kUnpacedFrameRate = 1000000;
 
 Image stripes(std::uint32_t a, std::uint32_t b) {
     Image image(kPictureSize, kPictureSize);
@@ -86,6 +89,7 @@ void drawFrames(benchmark::State& state, bool slanted, bool tickingClock) {
     addPictures(game.pictures());
     game.catalog().add("busy", [slanted](Scene& scene) { buildBusyScene(scene, slanted); });
     game.start("busy");
+    game.setTargetFrameRate(kUnpacedFrameRate);
     Display& display = *game.display();
     Text& clock = *game.scene()->find("label1")->text();
     int frame = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace tarvenia {
@@ -10,6 +9,7 @@ namespace tarvenia {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
+constexpr int kLargestTwoDigits = 99;
 constexpr ClockReading kPenaltyClock{90, 0};
 
 // Result pictures, in the order the result panel holds them.
@@ -20,6 +20,13 @@ constexpr int kPictureSecondPlayerWon = 3;
 constexpr int kPictureDraw = 4;
 
 constexpr std::string_view kPlayer1Wins = "Player 1 is the winner!!";
+
+// At least two digits, a leading zero below ten. The clock is shown every frame, so without
+// the formatting machinery of printf.
+std::string twoDigits(int value) {
+    if (value < 0 || value > kLargestTwoDigits) return std::to_string(value);
+    return {char('0' + value / 10), char('0' + value % 10)};
+}
 
 }  // namespace
 
@@ -32,11 +39,7 @@ ClockReading clockReading(float gameTimer, float elapsedSeconds, bool penaltyMat
 
 bool clockHasRunOut(ClockReading reading) { return reading == ClockReading{0, 0}; }
 
-std::string formatClock(ClockReading reading) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d : %02d", reading.minutes, reading.seconds);
-    return text;
-}
+std::string formatClock(ClockReading reading) { return twoDigits(reading.minutes) + " : " + twoDigits(reading.seconds); }
 
 MatchVerdict verdictAgainstComputer(int playerGoals, int opponentGoals, int goalLimit) {
     if (playerGoals > goalLimit || playerGoals > opponentGoals)

@@ -5,8 +5,6 @@
 
 namespace tarvenia {
 
-Scene& Behaviour::scene() const { return *object_->scene(); }
-Game& Behaviour::game() const { return object_->scene()->game(); }
 TaskHandle Behaviour::startTask(Task task) { return object_->startTask(std::move(task)); }
 
 }  // namespace tarvenia

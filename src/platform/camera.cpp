@@ -1,6 +1,7 @@
 #include "platform/camera.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace tarvenia {
 
@@ -8,9 +9,18 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 }
 
-Vec3 Camera::forward() const { return Mat4::rotationEuler(eulerDegrees).transformVector({0, 0, 1}); }
-Vec3 Camera::right() const { return Mat4::rotationEuler(eulerDegrees).transformVector({1, 0, 0}); }
-Vec3 Camera::up() const { return Mat4::rotationEuler(eulerDegrees).transformVector({0, 1, 0}); }
+// Compared bit for bit, so that even a change of a zero's sign gives the matrix it would have.
+const Mat4& Camera::rotation() const {
+    if (std::memcmp(&rotatedBy_, &eulerDegrees, sizeof eulerDegrees) != 0) {
+        rotatedBy_ = eulerDegrees;
+        rotation_ = Mat4::rotationEuler(eulerDegrees);
+    }
+    return rotation_;
+}
+
+Vec3 Camera::forward() const { return rotation().transformVector({0, 0, 1}); }
+Vec3 Camera::right() const { return rotation().transformVector({1, 0, 0}); }
+Vec3 Camera::up() const { return rotation().transformVector({0, 1, 0}); }
 
 Ray Camera::screenPointToRay(float x, float y) const {
     float ndcX = x / kLogicalWidth * 2 - 1;

@@ -36,6 +36,12 @@ public:
     // Screen point and view depth of a world point; empty when it lies behind the camera.
     std::optional<Vec3> worldToScreen(Vec3 world) const;
     float viewDepth(Vec3 world) const { return dot(world - position, forward()); }
+
+private:
+    // The rotation of the last angles asked about: a frame asks for the axes many times over.
+    const Mat4& rotation() const;
+    mutable Vec3 rotatedBy_{};
+    mutable Mat4 rotation_ = Mat4::rotationEuler({});
 };
 
 }  // namespace tarvenia

@@ -1,6 +1,7 @@
 #include "platform/game_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/behaviour.h"
 #include "platform/game.h"
@@ -27,16 +28,29 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
+void GameObject::setName(std::string name) {
+    std::string old = std::exchange(name_, std::move(name));
+    if (scene_) scene_->nameChanged(*this, old);
+}
+
+void GameObject::setTag(std::string tag) {
+    std::string old = std::exchange(tag_, std::move(tag));
+    if (scene_) scene_->tagChanged(*this, old);
+}
+
+// Only the subtree under a change can change; below an object whose state held, nothing does.
+void GameObject::refreshActiveInTree() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInTree_);
+    if (now == activeInTree_) return;
+    activeInTree_ = now;
+    for (GameObject* child : children_) child->refreshActiveInTree();
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActiveInTree();
     if (GameObserver* observer = scene_ ? scene_->game().observer() : nullptr) observer->activeSet(*this, active);
     applyActiveChange(was);
 }
@@ -55,6 +69,7 @@ void GameObject::setParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    refreshActiveInTree();
     applyActiveChange(was);
 }
 
@@ -80,7 +95,10 @@ Vec3 GameObject::right() const { return normalized(worldMatrix().transformVector
 Vec3 GameObject::up() const { return normalized(worldMatrix().transformVector({0, 1, 0})); }
 Vec3 GameObject::forward() const { return normalized(worldMatrix().transformVector({0, 0, 1})); }
 
-Collider& GameObject::addCollider(Collider c) { return collider_.emplace(c); }
+Collider& GameObject::addCollider(Collider c) {
+    if (scene_ && !collider_) scene_->colliderAdded(*this);
+    return collider_.emplace(c);
+}
 
 void GameObject::setColliderEnabled(bool enabled) {
     if (collider_) collider_->enabled = enabled;
@@ -113,6 +131,7 @@ TaskHandle GameObject::startTask(Task task) {
 
 void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
     behaviour->object_ = this;
+    behaviour->attachIndex_ = behaviours_.size();
     Behaviour& b = *behaviour;
     behaviours_.push_back(std::move(behaviour));
     if (scene_) scene_->behaviourAttached(b);

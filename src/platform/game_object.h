@@ -1,6 +1,7 @@
 #pragma once
 // Game objects: a name, a tag, an active flag, a place in the hierarchy, a transform and
 // optional parts (collider, rigid body, renderer, text, audio source, behaviours).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,15 +78,16 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     Scene* scene() const { return scene_; }
     bool destroyed() const { return destroyed_; }
 
-    // Active only if this object and every parent are.
+    // Active only if this object and every parent are. Kept up to date as flags and parents
+    // change, so asking costs nothing.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInTree_ && !destroyed_; }
     void setActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -147,12 +149,15 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
     void applyActiveChange(bool wasActive);
+    void refreshActiveInTree();
     void syncBodyEnabled();
 
     Scene* scene_ = nullptr;
+    std::uint64_t serial_ = 0;  // creation order within the scene
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInTree_ = true;  // this object's flag and every parent's
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

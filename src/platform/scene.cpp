@@ -58,7 +58,20 @@ std::optional<float> hitCollider(const GameObject& o, const Collider& c, const R
     Vec3 worldHit = world.transformPoint(lo + ld * *tHit);
     return distance(worldHit, ray.origin);
 }
+
+template <class T, class Before>
+void insertInOrder(std::vector<T*>& list, T* item, Before before) {
+    list.insert(std::upper_bound(list.begin(), list.end(), item, before), item);
+}
 }  // namespace
+
+bool Scene::createdBefore(const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; }
+
+// Behaviours in the order a frame visits them: by object, then as attached.
+bool Scene::visitedBefore(const Behaviour* a, const Behaviour* b) {
+    if (&a->object() != &b->object()) return createdBefore(&a->object(), &b->object());
+    return a->attachIndex_ < b->attachIndex_;
+}
 
 Scene::Scene(Game& game, std::string name, int buildIndex, std::unique_ptr<PhysicsWorld> physics)
     : game_(game), name_(std::move(name)), buildIndex_(buildIndex), physics_(std::move(physics)) {}
@@ -73,7 +86,10 @@ Scene::~Scene() {
 GameObject& Scene::create(std::string name, GameObject* parent) {
     storage_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *storage_.back();
+    o.serial_ = ++lastSerial_;
     order_.push_back(&o);
+    addToIndex(byName_, o.name(), o);
+    addToIndex(byTag_, o.tag(), o);
     if (parent) o.setParent(parent);
     return o;
 }
@@ -115,39 +131,87 @@ PhysicsBody& Scene::addBody(GameObject& object, BodyDef def) {
     Vec3 p = object.position();
     def.position = {p.x, p.y};
     PhysicsBody& body = physics_->createBody(object, def);
+    if (!object.body_) insertInOrder(bodied_, &object, createdBefore);
     object.body_ = &body;
     object.syncBodyEnabled();
     return body;
 }
 
-GameObject* Scene::find(const std::string& name) const {
-    for (GameObject* o : order_)
-        if (o->name() == name && o->activeInHierarchy()) return o;
+void Scene::addToIndex(Index& index, const std::string& key, GameObject& object) {
+    insertInOrder(index[key], &object, createdBefore);
+}
+
+void Scene::removeFromIndex(Index& index, const std::string& key, const GameObject& object) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    // The emptied list stays: named() hands out lists that must outlive their objects.
+    std::erase(it->second, &object);
+}
+
+GameObject* Scene::firstActive(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects)
+        if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 
+const std::vector<GameObject*>& Scene::named(const std::string& name) { return byName_[name]; }
+
+void Scene::nameChanged(GameObject& object, const std::string& oldName) {
+    if (object.destroyed()) return;
+    removeFromIndex(byName_, oldName, object);
+    addToIndex(byName_, object.name(), object);
+}
+
+void Scene::tagChanged(GameObject& object, const std::string& oldTag) {
+    if (object.destroyed()) return;
+    removeFromIndex(byTag_, oldTag, object);
+    addToIndex(byTag_, object.tag(), object);
+}
+
+GameObject* Scene::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : firstActive(it->second);
+}
+
 GameObject* Scene::findWithTag(const std::string& tag) const {
-    for (GameObject* o : order_)
-        if (o->tag() == tag && o->activeInHierarchy()) return o;
-    return nullptr;
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() ? nullptr : firstActive(it->second);
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> found;
-    for (GameObject* o : order_)
-        if (o->tag() == tag && o->activeInHierarchy()) found.push_back(o);
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return found;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) found.push_back(o);
     return found;
 }
 
 GameObject* Scene::findAny(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+// Rebuilt only after a behaviour came or went since the last look.
+const std::vector<Scene::TypedBehaviour>& Scene::behavioursOf(std::size_t slot, void* (*cast)(Behaviour&)) const {
+    if (slot >= typed_.size()) typed_.resize(slot + 1);
+    TypedList& list = typed_[slot];
+    if (list.generation == behaviourGeneration_) return list.found;
+    list.found.clear();
     for (GameObject* o : order_)
-        if (o->name() == name) return o;
-    return nullptr;
+        for (const auto& b : o->behaviours_)
+            if (void* as = cast(*b)) list.found.push_back({as, b.get()});
+    list.generation = behaviourGeneration_;
+    return list.found;
+}
+
+void Scene::colliderAdded(GameObject& object) {
+    if (!object.destroyed()) insertInOrder(collidered_, &object, createdBefore);
 }
 
 std::optional<RayHit> Scene::raycast(const Ray& ray) const {
     std::optional<RayHit> best;
-    for (GameObject* o : order_) {
+    for (GameObject* o : collidered_) {
         const Collider* c = o->collider();
         if (!c || !c->enabled || !o->activeInHierarchy()) continue;
         auto d = hitCollider(*o, *c, ray);
@@ -176,9 +240,15 @@ void Scene::load() {
     for (std::size_t i = 0; i < loadedNow.size(); ++i) {
         Behaviour* b = loadedNow[i];
         if (b->started_ || !b->object().activeInHierarchy()) continue;
-        b->started_ = true;
-        b->onStart();
+        startBehaviour(*b);
     }
+}
+
+void Scene::startBehaviour(Behaviour& b) {
+    b.started_ = true;
+    if (b.hasUpdate_) insertInOrder(updaters_, &b, visitedBefore);
+    if (b.hasLateUpdate_) insertInOrder(lateUpdaters_, &b, visitedBefore);
+    b.onStart();
 }
 
 void Scene::loadBehaviour(Behaviour& b) {
@@ -188,6 +258,7 @@ void Scene::loadBehaviour(Behaviour& b) {
 }
 
 void Scene::behaviourAttached(Behaviour& b) {
+    ++behaviourGeneration_;
     if (!loaded_ || !b.object().activeInHierarchy()) return;
     loadBehaviour(b);
     pendingStart_.push_back(&b);
@@ -231,8 +302,8 @@ void Scene::stepPhysics(float seconds) {
 
 // Bodies lead during a step; their objects follow in x and y and keep their depth.
 void Scene::syncBodies() {
-    for (GameObject* o : order_) {
-        if (!o->body_ || !o->body_->awake()) continue;
+    for (GameObject* o : bodied_) {
+        if (!o->body_->awake()) continue;
         Vec2 p = o->body_->position();
         Vec3 world{p.x, p.y, o->position().z};
         o->localPosition_ = o->parent_ ? o->parent_->worldMatrix().inverse().transformPoint(world) : world;
@@ -279,28 +350,32 @@ void Scene::update() {
     pendingStart_.clear();
     for (Behaviour* b : starting) {
         if (b->started_ || !b->object().activeInHierarchy()) continue;
-        b->started_ = true;
-        b->onStart();
+        startBehaviour(*b);
     }
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        GameObject* o = order_[i];
-        if (!o->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
-            Behaviour& b = *o->behaviours_[k];
-            if (b.started_) b.update();
-        }
-    }
+    runEachFrame<&Behaviour::update, &Behaviour::hasUpdate_>(updaters_);
 }
 
-void Scene::lateUpdate() {
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        GameObject* o = order_[i];
-        if (!o->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
-            Behaviour& b = *o->behaviours_[k];
-            if (b.started_) b.lateUpdate();
+void Scene::lateUpdate() { runEachFrame<&Behaviour::lateUpdate, &Behaviour::hasLateUpdate_>(lateUpdaters_); }
+
+// No behaviour starts or goes while a pass runs, so the list holds still. An object's state is
+// read once as the pass reaches it: all its behaviours run, even if the first one hides it.
+// Behaviours whose hook turned out to be the empty default leave the list afterwards.
+template <void (Behaviour::*Hook)(), bool Behaviour::*Has>
+void Scene::runEachFrame(std::vector<Behaviour*>& runners) {
+    const GameObject* current = nullptr;
+    bool active = false;
+    bool emptyFound = false;
+    for (std::size_t i = 0; i < runners.size(); ++i) {
+        Behaviour& b = *runners[i];
+        if (&b.object() != current) {
+            current = &b.object();
+            active = current->activeInHierarchy();
         }
+        if (!active) continue;
+        (b.*Hook)();
+        emptyFound = emptyFound || !(b.*Has);
     }
+    if (emptyFound) std::erase_if(runners, [](const Behaviour* b) { return !(b->*Has); });
 }
 
 TaskHandle Scene::addTask(GameObject& owner, Task task) {
@@ -405,12 +480,20 @@ void Scene::destroyNow(GameObject& object) {
     if (object.body_) physics_->destroyBody(*object.body_);
     object.body_ = nullptr;
     object.destroyed_ = true;
-    std::erase_if(pendingStart_, [&](Behaviour* b) { return &b->object() == &object; });
+    auto onObject = [&](const Behaviour* b) { return &b->object() == &object; };
+    std::erase_if(pendingStart_, onObject);
+    std::erase_if(updaters_, onObject);
+    std::erase_if(lateUpdaters_, onObject);
+    if (!object.behaviours_.empty()) ++behaviourGeneration_;
     object.behaviours_.clear();
     object.audio_.reset();
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     std::erase(order_, &object);
+    std::erase(bodied_, &object);
+    std::erase(collidered_, &object);
+    removeFromIndex(byName_, object.name(), object);
+    removeFromIndex(byTag_, object.tag(), object);
 }
 
 }  // namespace tarvenia

@@ -147,6 +147,176 @@ TEST_F(EngineTest, LookUpsReturnActiveObjectsInCreationOrder) {
     EXPECT_EQ(units[2]->name(), "U3");
 }
 
+// The whole tree's state after each change, as "name=0/1", in creation order.
+std::string activeStates(const Scene& scene) {
+    std::string out;
+    for (const GameObject* o : scene.objects()) out += o->name() + "=" + (o->activeInHierarchy() ? "1 " : "0 ");
+    return out;
+}
+
+TEST_F(EngineTest, HidingAndShowingAGrandparentReachesEveryDescendantInTreeOrder) {
+    startWith([&](Scene& scene) {
+        GameObject& root = scene.create("Root");
+        GameObject& mid = scene.create("Mid", &root);
+        scene.create("Leaf", &mid).addBehaviour<Journal>(journal);
+        scene.create("Off", &mid).addBehaviour<Journal>(journal);
+        scene.findAny("Off")->setActive(false);
+        scene.create("Side", &root).addBehaviour<Journal>(journal);
+        mid.addBehaviour<Journal>(journal);
+    });
+    journal.clear();
+    s.object("Root").setActive(false);
+    EXPECT_EQ(activeStates(s.scene()), "Root=0 Mid=0 Leaf=0 Off=0 Side=0 ");
+    s.object("Root").setActive(true);
+    EXPECT_EQ(activeStates(s.scene()), "Root=1 Mid=1 Leaf=1 Off=0 Side=1 ");
+    EXPECT_EQ(journal, (std::vector<std::string>{"Mid:disable", "Leaf:disable", "Side:disable", "Mid:enable",
+                                                 "Leaf:enable", "Side:enable"}));
+    // Shown under a hidden parent, the object stays hidden and hears nothing.
+    journal.clear();
+    s.object("Root").setActive(false);
+    s.object("Off").setActive(true);
+    EXPECT_FALSE(s.object("Off").activeInHierarchy());
+    s.object("Root").setActive(true);
+    EXPECT_EQ(activeStates(s.scene()), "Root=1 Mid=1 Leaf=1 Off=1 Side=1 ");
+    EXPECT_EQ(journal, (std::vector<std::string>{"Mid:disable", "Leaf:disable", "Side:disable", "Mid:enable",
+                                                 "Leaf:enable", "Off:load", "Off:enable", "Side:enable"}));
+}
+
+TEST_F(EngineTest, ReParentingUnderAHiddenParentHidesTheSubtreeAndBackShowsIt) {
+    startWith([&](Scene& scene) {
+        scene.create("Hidden").setActive(false);
+        GameObject& mover = scene.create("Mover");
+        mover.addBehaviour<Journal>(journal);
+        scene.create("Rider", &mover).addBehaviour<Journal>(journal);
+    });
+    journal.clear();
+    s.object("Mover").setParent(s.scene().findAny("Hidden"));
+    EXPECT_EQ(activeStates(s.scene()), "Hidden=0 Mover=0 Rider=0 ");
+    EXPECT_EQ(s.scene().find("Rider"), nullptr);
+    s.scene().findAny("Mover")->setParent(nullptr);
+    EXPECT_EQ(activeStates(s.scene()), "Hidden=0 Mover=1 Rider=1 ");
+    EXPECT_EQ(journal, (std::vector<std::string>{"Mover:disable", "Rider:disable", "Mover:enable", "Rider:enable"}));
+}
+
+TEST_F(EngineTest, LookUpsFollowRenamesRetagsAndDestroysInCreationOrder) {
+    startWith([](Scene& scene) {
+        scene.create("First").setTag("team");
+        scene.create("Second");
+        scene.create("Third").setTag("team");
+    });
+    Scene& scene = s.scene();
+    const std::vector<GameObject*>& kept = scene.named("First");  // held across the changes below
+    scene.findAny("Third")->setName("First");
+    EXPECT_EQ(kept.size(), 2u);
+    scene.findAny("Second")->setTag("team");
+    EXPECT_EQ(scene.find("First"), &s.object("First"));
+    EXPECT_EQ(scene.find("Third"), nullptr);
+    std::vector<std::string> team;
+    for (GameObject* o : scene.findAllWithTag("team")) team.push_back(o->name());
+    EXPECT_EQ(team, (std::vector<std::string>{"First", "Second", "First"}));
+    GameObject& earliest = *scene.find("First");
+    earliest.setActive(false);
+    GameObject* renamed = scene.find("First");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_NE(renamed, &earliest);
+    EXPECT_EQ(scene.findAny("First"), &earliest);  // hidden, but still there and still first
+    scene.destroy(earliest);
+    s.frames(1);
+    EXPECT_EQ(scene.findAny("First"), renamed);
+    EXPECT_EQ(kept, std::vector<GameObject*>{renamed});
+    EXPECT_EQ(scene.findAllWithTag("team").size(), 2u);
+    renamed->setName("Gone");
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(scene.findAny("First"), nullptr);
+}
+
+// Writes "name.tag" for every update and "name.tag late" for every lateUpdate it gets.
+class FrameHooks : public Behaviour {
+public:
+    FrameHooks(std::vector<std::string>& out, std::string tag, bool hideOwner = false)
+        : out_(out), tag_(std::move(tag)), hideOwner_(hideOwner) {}
+    void update() override {
+        out_.push_back(object().name() + "." + tag_);
+        if (hideOwner_) object().setActive(false);
+    }
+    void lateUpdate() override { out_.push_back(object().name() + "." + tag_ + " late"); }
+
+private:
+    std::vector<std::string>& out_;
+    std::string tag_;
+    bool hideOwner_;
+};
+
+// Only update: the scene stops asking it for a lateUpdate after the first.
+class UpdateOnly : public Behaviour {
+public:
+    explicit UpdateOnly(int& updates) : updates_(updates) {}
+    void update() override { ++updates_; }
+
+private:
+    int& updates_;
+};
+
+TEST_F(EngineTest, FrameHooksRunByObjectCreationOrderThenAttachOrder) {
+    int updates = 0;
+    startWith([&](Scene& scene) {
+        GameObject& a = scene.create("A");
+        GameObject& b = scene.create("B");
+        b.addBehaviour<FrameHooks>(journal, "1", true);  // hides B in its update: B's next one still runs
+        b.addBehaviour<FrameHooks>(journal, "2");
+        a.addBehaviour<FrameHooks>(journal, "1");
+        scene.create("C").addBehaviour<UpdateOnly>(updates);
+    });
+    s.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.1", "B.1", "B.2", "A.1 late"}));
+    journal.clear();
+    s.object("A").addBehaviour<FrameHooks>(journal, "late-comer");  // starts in the next frame
+    s.scene().findAny("B")->setActive(true);
+    s.frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.1", "A.late-comer", "B.1", "B.2", "A.1 late",
+                                                 "A.late-comer late", "A.1", "A.late-comer", "A.1 late",
+                                                 "A.late-comer late"}));
+    EXPECT_EQ(updates, 3);
+}
+
+// A second face that some controllers wear, found by type across the scene.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    virtual std::string line() const = 0;
+};
+class Herald : public Behaviour, public Announcer {
+public:
+    explicit Herald(std::string words) : words_(std::move(words)) {}
+    std::string line() const override { return words_; }
+
+private:
+    std::string words_;
+};
+
+std::vector<std::string> announcements(const Scene& scene) {
+    std::vector<std::string> lines;
+    scene.forEachBehaviourOf<Announcer>([&](const Announcer& a, const Behaviour& b) {
+        lines.push_back(b.object().name() + ":" + a.line());
+    });
+    return lines;
+}
+
+TEST_F(EngineTest, BehavioursFoundByTypeFollowAttachesAndDestroys) {
+    startWith([](Scene& scene) {
+        GameObject& early = scene.create("Early");
+        scene.create("Late").addBehaviour<Herald>("late");
+        early.addBehaviour<Herald>("early");
+        scene.create("Quiet").setActive(false);
+        scene.findAny("Quiet")->addBehaviour<Herald>("quiet");
+    });
+    EXPECT_EQ(announcements(s.scene()), (std::vector<std::string>{"Early:early", "Late:late", "Quiet:quiet"}));
+    s.object("Late").addBehaviour<Herald>("again");
+    s.scene().destroy(s.object("Early"));
+    s.frames(1);
+    EXPECT_EQ(announcements(s.scene()), (std::vector<std::string>{"Late:late", "Late:again", "Quiet:quiet"}));
+}
+
 // A task that records how far it got, with a guard whose destructor says it was torn down.
 struct Progress {
     int step = 0;
@@ -447,6 +617,18 @@ TEST(MathTest, InverseUndoesATransform) {
     EXPECT_NEAR(back.z, p.z, 1e-4);
     Vec3 turned = Mat4::rotationEuler({0, 0, 90}).transformVector({1, 0, 0});
     EXPECT_NEAR(turned.y, 1, 1e-6);
+}
+
+// A camera turned after a first look answers for its new angles.
+TEST(CameraTest, AxesFollowTheAnglesWhenTheyChange) {
+    Camera camera;
+    EXPECT_NEAR(camera.forward().z, 1, 1e-6);
+    camera.eulerDegrees = {-90, 0, 0};
+    EXPECT_NEAR(camera.forward().y, 1, 1e-6);
+    EXPECT_NEAR(camera.up().z, -1, 1e-6);
+    camera.eulerDegrees = {0, 90, 0};
+    EXPECT_NEAR(camera.forward().x, 1, 1e-6);
+    EXPECT_NEAR(camera.right().z, -1, 1e-6);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ Scenario::Scenario(ScenarioOptions options) : lines_(std::make_shared<std::vecto
 
     GameServices services;
     services.prefs = backend ? std::make_unique<Prefs>(std::move(backend), log.get()) : std::make_unique<Prefs>();
-    services.physics = [] { return makeBox2dWorld(); };
+    services.physics = options.physics ? options.physics : [] { return makeBox2dWorld(); };
     auto input = std::make_unique<ManualInput>();
     input_ = input.get();
     if (options.autoplay)

@@ -41,6 +41,7 @@ struct ScenarioOptions {
     // The desktop's own ad and consent layers, drawn into the scenes, in place of the recording
     // ones: reach them through game().ads() and game().consent(), not ads() and consent().
     bool desktopAdLayers = false;
+    PhysicsFactory physics;  // empty: Box2D
 };
 
 // A game with none of its own scenes, for scenes built by the test.

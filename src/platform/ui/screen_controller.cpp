@@ -7,11 +7,9 @@ namespace tarvenia {
 
 std::vector<const ScreenController*> screenControllers(const Scene& scene) {
     std::vector<const ScreenController*> found;
-    for (const GameObject* object : scene.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& behaviour : object->behaviours())
-            if (auto* controller = dynamic_cast<const ScreenController*>(behaviour.get())) found.push_back(controller);
-    }
+    scene.forEachBehaviourOf<ScreenController>([&](const ScreenController& controller, const Behaviour& behaviour) {
+        if (behaviour.object().activeInHierarchy()) found.push_back(&controller);
+    });
     return found;
 }
 
@@ -31,13 +29,18 @@ bool passBackKeyToTopLayer(const Scene& scene, InputState& input) {
     return true;
 }
 
+// Asked every frame by the built-in player, so it walks the scene's controllers in place.
 std::optional<std::string> mainPathOf(const Scene& scene) {
-    const std::vector<const ScreenController*> controllers = screenControllers(scene);
-    for (const ScreenController* controller : controllers)
-        if (controller->coversScreen()) return controller->mainPath();
-    for (const ScreenController* controller : controllers)
-        if (auto path = controller->mainPath()) return path;
-    return std::nullopt;
+    const ScreenController* covering = nullptr;
+    scene.forEachBehaviourOf<ScreenController>([&](const ScreenController& controller, const Behaviour& behaviour) {
+        if (!covering && behaviour.object().activeInHierarchy() && controller.coversScreen()) covering = &controller;
+    });
+    if (covering) return covering->mainPath();
+    std::optional<std::string> path;
+    scene.forEachBehaviourOf<ScreenController>([&](const ScreenController& controller, const Behaviour& behaviour) {
+        if (!path && behaviour.object().activeInHierarchy()) path = controller.mainPath();
+    });
+    return path;
 }
 
 }  // namespace tarvenia

@@ -37,6 +37,7 @@ void TapScreen::condition(const std::string& name, Condition condition) {
 
 void TapScreen::setMainPath(std::vector<std::string> candidates, std::function<bool()> open) {
     mainPathCandidates_ = std::move(candidates);
+    mainPathObjects_.clear();
     mainPathOpen_ = std::move(open);
 }
 
@@ -165,8 +166,10 @@ std::vector<std::string> TapScreen::tapButtonNames() const {
 
 std::optional<std::string> TapScreen::mainPath() const {
     if (!canTap() || leaving_ || (mainPathOpen_ && !mainPathOpen_())) return std::nullopt;
-    for (const std::string& name : mainPathCandidates_)
-        if (tappable(scene().find(name))) return name;
+    if (mainPathObjects_.empty())
+        for (const std::string& name : mainPathCandidates_) mainPathObjects_.push_back(&scene().named(name));
+    for (std::size_t i = 0; i < mainPathCandidates_.size(); ++i)
+        if (tappable(Scene::firstActive(*mainPathObjects_[i]))) return mainPathCandidates_[i];
     return std::nullopt;
 }
 

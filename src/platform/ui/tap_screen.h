@@ -136,6 +136,8 @@ private:
     std::map<std::string, Handler, std::less<>> handlers_;
     std::map<std::string, Condition, std::less<>> conditions_;
     std::vector<std::string> mainPathCandidates_;
+    // The scene's lists of the objects of each candidate's name, found at the first ask.
+    mutable std::vector<const std::vector<GameObject*>*> mainPathObjects_;
     std::function<bool()> mainPathOpen_;
     mutable bool canTap_ = true;  // a screen of its own gate; canTap() is its one way in
     bool leaving_ = false;
