@@ -161,8 +161,7 @@ private:
             return std::string("the text is not an input recording (it must start with \"recording\")");
         if (auto wrong = expectCount(2, "recording FORMAT")) return wrong;
         if (parseWhole<int>(tokens_[1]) != kInputRecordingFormat)
-            return fmt::format("recording format {} is not one this game reads (it reads {})",
-                               quotedInputWord(tokens_[1].text), kInputRecordingFormat);
+            return fmt::format("unknown recording format {}", quotedInputWord(tokens_[1].text));
         sawMagic_ = true;
         return std::nullopt;
     }
@@ -176,7 +175,7 @@ private:
 
     std::optional<std::string> headerLine() {
         if (!result_.events.empty() && tokens_[0].text != "end")
-            return fmt::format("{} belongs in the header, before the first event", quotedInputWord(tokens_[0].text));
+            return fmt::format("{} belongs in the header", quotedInputWord(tokens_[0].text));
         const std::string word = tokens_[0].text;
         std::optional<std::string> wrong;
         if (word == "version") wrong = version();
@@ -234,12 +233,12 @@ private:
             if (auto v = parseWhole<std::int32_t>(tokens_[3])) value = *v;
         } else if (type == "int64") {
             if (auto v = parseWhole<std::int64_t>(tokens_[3])) value = *v;
-        } else if (type == "text" && tokens_[3].quoted) {
-            value = tokens_[3].text;
+        } else if (type == "text") {
+            if (tokens_[3].quoted) value = tokens_[3].text;
+        } else {
+            return fmt::format("unknown type {}: int, int64 or text", quotedInputWord(type));
         }
-        if (!value)
-            return fmt::format("expected \"pref \\\"KEY\\\" int|int64|text VALUE\", got type {} and value {}",
-                               quotedInputWord(type), quotedInputWord(tokens_[3].text));
+        if (!value) return fmt::format("not a valid {} value: {}", type, quotedInputWord(tokens_[3].text));
         if (!result_.header.prefs.emplace(tokens_[1].text, *value).second)
             return fmt::format("the stored value {} is given twice", quotedInputWord(tokens_[1].text));
         return std::nullopt;
@@ -261,8 +260,7 @@ private:
         if (auto wrong = expectCount(2, "end FRAMES")) return wrong;
         auto frames = parseWhole<std::int64_t>(tokens_[1]);
         if (!frames || *frames < lastFrame_)
-            return fmt::format("the end frame must be a whole number from {}: {}", lastFrame_,
-                               quotedInputWord(tokens_[1].text));
+            return fmt::format("end must be a frame from {}: {}", lastFrame_, quotedInputWord(tokens_[1].text));
         result_.endFrame = *frames;
         return std::nullopt;
     }
@@ -321,8 +319,7 @@ private:
         if (tokens_.size() != 4) return std::string("expected \"step SECONDS\"");
         auto seconds = parseWhole<double>(tokens_[3]);
         if (!seconds || !(*seconds > 0 && *seconds <= kLongestStep))
-            return fmt::format("a step must be more than 0 and at most {} s: {}", kLongestStep,
-                               quotedInputWord(tokens_[3].text));
+            return fmt::format("a step must be in (0, {}] s: {}", kLongestStep, quotedInputWord(tokens_[3].text));
         e.step = *seconds;
         return std::nullopt;
     }
