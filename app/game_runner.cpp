@@ -27,12 +27,18 @@
 #include "platform/headless/silent_audio.h"
 #include "platform/log_text.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_hud.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
+#include "platform/ui/ui_text.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
+#include "bug_report.h"
+#include "replay_window.h"
 #include "run_recording.h"
 
 namespace tarvenia {
@@ -165,6 +171,23 @@ void addLayers(GameServices& services, bool window, bool adsShown, spdlog::logge
     services.consent = std::move(consent);
 }
 
+// What the window adds over the game: its notes, and its keys.
+struct WindowParts {
+    SdlInput& input;
+    std::unique_ptr<SdlHud> hud;
+};
+
+void saveBugReportFromWindow(Game& game, const BugReportSources& sources, SdlHud& hud) {
+    std::string error;
+    if (auto folder = saveBugReport(game, sources, error)) {
+        game.log().info("Bug report saved in {}", folder->string());
+        hud.showToast(filledIn(lookUpText(game, "bug_report_saved"), "{folder}", folder->string()));
+    } else {
+        game.log().error("The bug report could not be saved: {}", error);
+        hud.showToast(lookUpText(game, "bug_report_failed"));
+    }
+}
+
 void reportReplayEnd(const RecordedInput& replay, const Game& game, spdlog::logger& log) {
     if (replay.derailed()) return;
     if (replay.cutShort())
@@ -181,6 +204,13 @@ int runGame(const Options& given) {
         return 0;
     }
     auto log = makeLogger(given.logLevel);
+    // The window keeps the log's last lines and records its run in memory, for a bug report.
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logLines;
+    if (!given.headless) {
+        logLines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kBugReportLogLines);
+        logLines->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+        log->sinks().push_back(logLines);
+    }
     // Record and replay: a recording decides how its replay starts; the game reads the wall
     // clock through a clock the recorder or the replay sets.
     RunInput input;
@@ -189,7 +219,7 @@ int runGame(const Options& given) {
     const bool windowLayers =
         input.recording ? input.recording->header.layers == RecordedLayers::Window : !options.headless;
     if (input.recording && options.record) log->warn("--record is not used while a recording plays");
-    const bool recording = options.record && !input.recording;
+    const bool recording = (options.record || !options.headless) && !input.recording;
     const bool ownClock = recording || input.recording;
     auto recordedClock = std::make_unique<ManualClock>();
     ManualClock& gameClock = *recordedClock;
@@ -233,6 +263,9 @@ int runGame(const Options& given) {
     services.textMetrics = SdlTextMetrics::open(findFontFiles(defaultFontFolders()), *log);
     services.clock = ownClock ? std::unique_ptr<Clock>(std::move(recordedClock)) : std::make_unique<SystemClock>();
     services.http = std::make_unique<CurlHttp>(*log);
+    std::optional<WindowParts> window;
+    ReplayControls replayControls;
+    ReplayDisplay* replayDisplay = nullptr;
     DesktopAds* desktopAds = nullptr;
     DesktopConsent* desktopConsent = nullptr;
     addLayers(services, windowLayers, !options.noAds, *log, desktopAds, desktopConsent);
@@ -245,13 +278,20 @@ int runGame(const Options& given) {
             log->error("Cannot open the game window: {}", error);
             return 1;
         }
+        window.emplace(WindowParts{*desktop.sdlInput, std::make_unique<SdlHud>(*log)});
+        desktop.sdlDisplay->setOverlay([hud = window->hud.get()](SDL_Renderer* renderer) { hud->draw(renderer); });
+        if (options.replay) {
+            auto viewer = std::make_unique<ReplayDisplay>(std::move(desktop.display), replayControls);
+            replayDisplay = viewer.get();
+            desktop.display = std::move(viewer);
+        }
         services.display = std::move(desktop.display);
         services.audio = std::move(desktop.audio);
         services.input = std::move(desktop.input);
     }
     InputRecorder* recorder = nullptr;
     if (recording) {
-        auto wrapped = InputRecorder::open(*options.record, std::move(services.input), gameClock,
+        auto wrapped = InputRecorder::open(options.record, std::move(services.input), gameClock,
                                            std::make_unique<SystemClock>(), error);
         if (!wrapped) {
             log->error("Cannot record: {}", error);
@@ -289,8 +329,21 @@ int runGame(const Options& given) {
         return 1;
     }
     if (!game.start(first)) return 2;
+    if (window) {
+        const BugReportSources sources{recorder, logLines.get(), dataDir};
+        window->input.setWindowKeys([&](SDL_Keycode key) {
+            if (key == SDLK_F12 && recorder) {
+                saveBugReportFromWindow(game, sources, *window->hud);
+                return true;
+            }
+            return replayDisplay && replayControls.onKey(key);
+        });
+    }
     if (options.headless)
         runHeadless(game, options, *log, autoplayer, replay);
+    else if (replayDisplay)
+        runReplayWindow(game, {*replay, replayControls, *replayDisplay, window->input, *window->hud},
+                        [&] { return moreFrames(game, options, replay); }, !options.frames);
     else
         runWindowed(game, options, replay);
     if (recorder) recorder->finish(game.frameCount());

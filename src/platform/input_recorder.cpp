@@ -22,12 +22,12 @@ void setClockFrom(ManualClock& clock, const Clock& device) {
     clock.setUtcOffset(local.utcOffsetSeconds);
 }
 
-std::unique_ptr<InputRecorder> InputRecorder::open(const std::filesystem::path& file, std::unique_ptr<InputSource> inner,
-                                                   ManualClock& clock, std::unique_ptr<Clock> device,
-                                                   std::string& error) {
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) {
-        error = fmt::format("cannot write the recording {}: {}", file.string(), std::strerror(errno));
+std::unique_ptr<InputRecorder> InputRecorder::open(const std::optional<std::filesystem::path>& file,
+                                                   std::unique_ptr<InputSource> inner, ManualClock& clock,
+                                                   std::unique_ptr<Clock> device, std::string& error) {
+    FILE* out = file ? std::fopen(file->c_str(), "wb") : nullptr;
+    if (file && !out) {
+        error = fmt::format("cannot write the recording {}: {}", file->string(), std::strerror(errno));
         return nullptr;
     }
     return std::unique_ptr<InputRecorder>(new InputRecorder(out, std::move(inner), clock, std::move(device)));
@@ -48,7 +48,9 @@ bool InputRecorder::begin(RecordingHeader header, std::string& error) {
     return true;
 }
 
-InputRecorder::~InputRecorder() { std::fclose(file_); }
+InputRecorder::~InputRecorder() {
+    if (file_) std::fclose(file_);
+}
 
 void InputRecorder::poll(InputState& state, double runSeconds, const Scene& scene) {
     const Game& game = scene.game();
@@ -112,8 +114,7 @@ void InputRecorder::writePending(const Scene* scene) {
     }
     if (!full_) {
         text_ += pending_;
-        std::fputs(pending_.c_str(), file_);
-        std::fflush(file_);
+        writeToFile(pending_);
         lastWrittenFrame_ = frame_;
     }
     pending_.clear();
@@ -122,7 +123,12 @@ void InputRecorder::writePending(const Scene* scene) {
 void InputRecorder::finish(std::int64_t frames) {
     const std::string end = formatRecordingEnd(full_ ? lastWrittenFrame_ : frames);
     text_ += end;
-    std::fputs(end.c_str(), file_);
+    writeToFile(end);
+}
+
+void InputRecorder::writeToFile(const std::string& text) {
+    if (!file_) return;
+    std::fputs(text.c_str(), file_);
     std::fflush(file_);
 }
 

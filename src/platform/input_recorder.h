@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -18,9 +19,11 @@ namespace tarvenia {
 
 class InputRecorder : public InputSource {
 public:
-    // Opens `file` for writing; null and a reason in `error` when it cannot. `inner` may be null
-    // (nothing drives the input). `clock` is the game's; `device` is read once a frame.
-    static std::unique_ptr<InputRecorder> open(const std::filesystem::path& file, std::unique_ptr<InputSource> inner,
+    // Opens `file` for writing (with no file the recording is kept in memory only); null and a
+    // reason in `error` when it cannot. `inner` may be null (nothing drives the input). `clock`
+    // is the game's; `device` is read once a frame.
+    static std::unique_ptr<InputRecorder> open(const std::optional<std::filesystem::path>& file,
+                                               std::unique_ptr<InputSource> inner,
                                                ManualClock& clock, std::unique_ptr<Clock> device, std::string& error);
     ~InputRecorder() override;
     InputRecorder(const InputRecorder&) = delete;
@@ -35,12 +38,15 @@ public:
     void finish(std::int64_t frames);
     // Everything recorded so far, as in the file.
     const std::string& text() const { return text_; }
+    // The last frame recorded whole.
+    std::int64_t lastFrame() const { return lastWrittenFrame_; }
     InputSource* inner() const { return inner_.get(); }
 
 private:
     InputRecorder(FILE* file, std::unique_ptr<InputSource> inner, ManualClock& clock, std::unique_ptr<Clock> device);
     void add(RecordedEvent event);
     void writePending(const Scene* scene);
+    void writeToFile(const std::string& text);
     void sampleClock();
 
     FILE* file_;

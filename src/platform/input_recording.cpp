@@ -356,7 +356,7 @@ private:
     std::vector<Token> tokens_;
     std::set<std::string> seen_;
     int lineNumber_ = 0;
-    std::int64_t lastFrame_ = 1;
+    std::int64_t lastFrame_ = 0;
     bool sawMagic_ = false;
 };
 

@@ -38,7 +38,7 @@ void checkRecording(std::string_view text) {
     const tarvenia::InputRecordingResult result = tarvenia::parseInputRecording(text);
     check(result.error.size() < kLongestError);
     if (!result.ok()) return;
-    std::int64_t previous = 1;
+    std::int64_t previous = 0;
     for (const tarvenia::RecordedEvent& event : result.recording.events) {
         check(event.frame >= previous && event.line >= 1 && std::isfinite(event.seconds) && event.seconds >= 0);
         check(std::isfinite(event.x) && std::isfinite(event.y));

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene into the window: every visible piece and label, back to front, through the
 // scene's camera, as textured triangles; runs on one texture (mostly the atlas) go out in one call.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     bool saveScreenshot(const std::string& path) override;
     // A scene's own rate, or (0) the display's: vsync alone is no cap where it is not honoured.
     void setTargetFrameRate(int framesPerSecond) override;
+    // Drawn over every frame after the scene (the window's notes and bars), screenshots included.
+    void setOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }
 
 private:
     // Triangles that share a texture and follow each other in depth order go out in one call.
@@ -63,6 +66,7 @@ private:
     float pixelScale_ = 1;
     int displayRate_;  // the display's refresh rate, or a usual one when it does not say
     FramePacer pacer_;
+    std::function<void(SDL_Renderer*)> overlay_;
 };
 
 }  // namespace tarvenia

@@ -1,0 +1,75 @@
+#include "replay_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tarvenia {
+namespace {
+
+class CountingDisplay : public Display {
+public:
+    explicit CountingDisplay(int& draws) : draws_(draws) {}
+    void draw(const Scene&, const PictureLibrary&) override { ++draws_; }
+    bool saveScreenshot(const std::string&) override { return true; }
+
+private:
+    int& draws_;
+};
+
+TEST(ReplayControls, SpaceRightAndTheNumberKeysDriveTheReplay) {
+    struct Case {
+        std::vector<SDL_Keycode> keys;
+        bool paused;
+        int framesPerDraw;
+        int steps;
+    } cases[] = {
+        {{}, false, 1, 0},
+        {{SDLK_SPACE}, true, 1, 0},
+        {{SDLK_SPACE, SDLK_SPACE}, false, 1, 0},
+        {{SDLK_RIGHT}, false, 1, 0},  // a step only counts while paused
+        {{SDLK_SPACE, SDLK_RIGHT, SDLK_RIGHT}, true, 1, 2},
+        {{SDLK_2}, false, 2, 0},
+        {{SDLK_3}, false, 4, 0},
+        {{SDLK_4, SDLK_1}, false, 1, 0},
+        {{SDLK_4}, false, 8, 0},
+    };
+    for (const Case& c : cases) {
+        ReplayControls controls;
+        for (SDL_Keycode key : c.keys) EXPECT_TRUE(controls.onKey(key));
+        EXPECT_EQ(controls.paused(), c.paused);
+        EXPECT_EQ(controls.framesPerDraw(), c.framesPerDraw);
+        int steps = 0;
+        while (controls.takeStep()) ++steps;
+        EXPECT_EQ(steps, c.steps);
+    }
+    ReplayControls controls;
+    EXPECT_FALSE(controls.onKey(SDLK_5));
+    EXPECT_FALSE(controls.onKey(SDLK_p));
+    EXPECT_TRUE(controls.onKey(SDLK_ESCAPE));
+    EXPECT_TRUE(controls.closeAsked());
+}
+
+TEST(ReplayDisplay, DrawsOneFrameInEachSpeedStepAndEveryFrameWhilePaused) {
+    ReplayControls controls;
+    int draws = 0;
+    ReplayDisplay display(std::make_unique<CountingDisplay>(draws), controls);
+    const Scene* noScene = nullptr;
+    const PictureLibrary* noPictures = nullptr;
+    auto frames = [&](int n) {
+        draws = 0;
+        for (int i = 0; i < n; ++i) display.draw(*noScene, *noPictures);
+        return draws;
+    };
+    EXPECT_EQ(frames(8), 8);
+    controls.onKey(SDLK_3);
+    EXPECT_EQ(frames(16), 4);
+    controls.onKey(SDLK_4);
+    EXPECT_EQ(frames(16), 2);
+    controls.onKey(SDLK_SPACE);
+    EXPECT_EQ(frames(3), 3);
+}
+
+}  // namespace
+}  // namespace tarvenia
