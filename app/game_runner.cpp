@@ -188,6 +188,13 @@ void saveBugReportFromWindow(Game& game, const BugReportSources& sources, SdlHud
     }
 }
 
+// The remote check's answers come from the network and are not in a recording.
+void warnOfUnrecordedReplies(const Settings& settings, spdlog::logger& log) {
+    if (settings.get(setting::kRemoteDocumentUrl).empty() && settings.get(setting::kConnectivityCheckUrl).empty())
+        return;
+    log.warn("--record: the remote check's answers are not recorded, so a replay may differ from this run");
+}
+
 void reportReplayEnd(const RecordedInput& replay, const Game& game, spdlog::logger& log) {
     if (replay.derailed()) return;
     if (replay.cutShort())
@@ -322,6 +329,7 @@ int runGame(const Options& given) {
         applyPrefOverrides(game.prefs(), options.prefs, *log);
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
+    if (recorder && options.record) warnOfUnrecordedReplies(game.settings(), *log);
     if (recorder && !recorder->begin(recordingHeader(seed, first, windowLayers, !options.noAds, game.settings(),
                                                      game.prefs()),
                                      error)) {

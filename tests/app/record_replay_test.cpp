@@ -108,6 +108,15 @@ TEST_F(RecordReplayTest, AHeadlessAutoplayTournamentReplaysInTheWindowToTheSameD
     RunResult run = runGame("--input " + recording.string() + " --dump " + replayed.string(), kInWindow);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(hashOf(replayed), hashOf(dir / "recorded.json")) << readFile(replayed).substr(0, 400);
+
+    // The viewer plays the same frames at its speeds; --frames ends it without holding the window.
+    const fs::path viewed = dir / "viewed.json", played = dir / "played.json";
+    run = runGame("--replay " + recording.string() + " --frames 40 --dump " + viewed.string(), kInWindow);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = runGame("--headless --input " + recording.string() + " --frames 40 --dump " + played.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(hashOf(viewed), hashOf(played));
+    EXPECT_EQ(nlohmann::json::parse(readFile(viewed))["frame"], 40);
 }
 
 // The game reads the wall clock only through what the recording gives it.
@@ -166,6 +175,11 @@ TEST_F(RecordReplayTest, ADamagedRecordingIsReportedOrStopsAtTheDamage) {
     }
     RunResult plain = runGame("--replay " + (dir / "recorded.json").string());
     EXPECT_EQ(plain.exitCode, 2);
+    EXPECT_NE(plain.output.find("this is an input script, not a recording"), std::string::npos) << plain.output;
+    RunResult unwritable = runGame("--headless --frames 1 " + data() + " --record " + (dir / "no/such/folder.txt").string());
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.output.find("Cannot record: cannot write the recording"), std::string::npos)
+        << unwritable.output;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/scenario.h"
+
 namespace tarvenia {
 namespace {
 
@@ -52,14 +54,15 @@ TEST(ReplayControls, SpaceRightAndTheNumberKeysDriveTheReplay) {
 }
 
 TEST(ReplayDisplay, DrawsOneFrameInEachSpeedStepAndEveryFrameWhilePaused) {
+    Scenario scenario(withoutGameScenes());
+    scenario.addScene("empty", [](Scene&) {});
+    scenario.start("empty");
     ReplayControls controls;
     int draws = 0;
     ReplayDisplay display(std::make_unique<CountingDisplay>(draws), controls);
-    const Scene* noScene = nullptr;
-    const PictureLibrary* noPictures = nullptr;
     auto frames = [&](int n) {
         draws = 0;
-        for (int i = 0; i < n; ++i) display.draw(*noScene, *noPictures);
+        for (int i = 0; i < n; ++i) display.draw(scenario.scene(), scenario.game().pictures());
         return draws;
     };
     EXPECT_EQ(frames(8), 8);
