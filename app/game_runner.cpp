@@ -339,7 +339,7 @@ int runGame(const Options& given) {
     if (!game.start(first)) return 2;
     if (window) {
         const BugReportSources sources{recorder, logLines.get(), dataDir};
-        window->input.setWindowKeys([&](SDL_Keycode key) {
+        window->input.setWindowKeys([&, sources](SDL_Keycode key) {
             if (key == SDLK_F12 && recorder) {
                 saveBugReportFromWindow(game, sources, *window->hud);
                 return true;

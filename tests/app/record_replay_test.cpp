@@ -16,8 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every window here is a real one on a virtual X server.
-constexpr const char* kInWindow = "SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 1280x720x24\"";
+const fs::path kSourceRoot = fs::path(TARVENIA_ASSET_DIR).parent_path();
+// Every window here is a real one on a virtual X server. Under the sanitizers, the desktop
+// session's library keeps an allocation to the end, which the suppressions file names.
+const std::string kInWindow = "LSAN_OPTIONS=suppressions=" + (kSourceRoot / "tools/lsan-suppressions.txt").string() +
+                              " SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 1280x720x24\"";
 // "lastPlayTime" counts from 1970-01-01 08:00 UTC.
 constexpr long long kFreeCoinEpoch = 8 * 3600;
 
@@ -84,7 +87,7 @@ protected:
 };
 
 TEST_F(RecordReplayTest, AWindowedRunFromTheMenuToAGoalReplaysHeadlessToTheSameDump) {
-    const fs::path script = fs::path(TARVENIA_ASSET_DIR).parent_path() / "tests/data/menu_to_goal.txt";
+    const fs::path script = kSourceRoot / "tests/data/menu_to_goal.txt";
     const fs::path recording = dir / "window.txt", recorded = dir / "recorded.json", replayed = dir / "replayed.json";
     RunResult run = runGame("--seed 17 --frames 600 --pref Probe=5 " + data() + " --input " + script.string() +
                                 " --record " + recording.string() + " --dump " + recorded.string(),
