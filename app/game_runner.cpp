@@ -20,11 +20,11 @@
 #include "platform/desktop/settings_defaults.h"
 #include "platform/dump.h"
 #include "platform/game.h"
-#include "platform/input_recorder.h"
 #include "platform/headless/logging_services.h"
 #include "platform/headless/recorded_input.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/silent_audio.h"
+#include "platform/input_recorder.h"
 #include "platform/log_text.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_display.h"
@@ -33,13 +33,13 @@
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
-#include "platform/ui/ui_text.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
 #include "bug_report.h"
 #include "replay_window.h"
 #include "run_recording.h"
+#include "window_keys.h"
 
 namespace tarvenia {
 
@@ -176,17 +176,6 @@ struct WindowParts {
     SdlInput& input;
     std::unique_ptr<SdlHud> hud;
 };
-
-void saveBugReportFromWindow(Game& game, const BugReportSources& sources, SdlHud& hud) {
-    std::string error;
-    if (auto folder = saveBugReport(game, sources, error)) {
-        game.log().info("Bug report saved in {}", folder->string());
-        hud.showToast(filledIn(lookUpText(game, "bug_report_saved"), "{folder}", folder->string()));
-    } else {
-        game.log().error("The bug report could not be saved: {}", error);
-        hud.showToast(lookUpText(game, "bug_report_failed"));
-    }
-}
 
 // The remote check's answers come from the network and are not in a recording.
 void warnOfUnrecordedReplies(const Settings& settings, spdlog::logger& log) {
@@ -338,14 +327,8 @@ int runGame(const Options& given) {
     }
     if (!game.start(first)) return 2;
     if (window) {
-        const BugReportSources sources{recorder, logLines.get(), dataDir};
-        window->input.setWindowKeys([&, sources](SDL_Keycode key) {
-            if (key == SDLK_F12 && recorder) {
-                saveBugReportFromWindow(game, sources, *window->hud);
-                return true;
-            }
-            return replayDisplay && replayControls.onKey(key);
-        });
+        attachWindowKeys(window->input, game, {recorder, logLines.get(), dataDir}, *window->hud,
+                         replayDisplay ? &replayControls : nullptr);
     }
     if (options.headless)
         runHeadless(game, options, *log, autoplayer, replay);
