@@ -1,12 +1,18 @@
 #include "bug_report.h"
+#include "window_keys.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <spdlog/sinks/null_sink.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "platform/game.h"
 #include "platform/input_recording.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/ui/ui_text.h"
 #include "support/scenario.h"
 
 namespace tarvenia {
@@ -76,6 +82,68 @@ TEST(BugReport, ADataFolderThatCannotHoldItGivesAReason) {
     std::string error;
     EXPECT_FALSE(saveBugReport(scenario.game(), {nullptr, nullptr, scenario.dataDir()}, error));
     EXPECT_NE(error.find("cannot make"), std::string::npos) << error;
+}
+
+// F12 in a recorded window run, on SDL's dummy video driver: a bug report lands in the data
+// folder with the recording so far (which plays back), a screenshot, a dump and the log, and a
+// toast shows; the game never sees the key.
+void pressKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+TEST(WindowKeys, F12SavesABugReportOfTheRunSoFar) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string pattern = (fs::temp_directory_path() / "tarvenia-f12-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dataDir = pattern;
+
+    auto logLines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kBugReportLogLines);
+    auto log = std::make_shared<spdlog::logger>("test", logLines);
+    std::string error;
+    DesktopBackend backend = createDesktopBackend(*log, nullptr, error);
+    ASSERT_TRUE(backend.display) << error;
+    auto clock = std::make_unique<ManualClock>();
+    auto recorder = InputRecorder::open(std::nullopt, std::move(backend.input), *clock,
+                                        std::make_unique<ManualClock>(1781524800), error);
+    ASSERT_TRUE(recorder) << error;
+    InputRecorder* recording = recorder.get();
+    GameServices services;
+    services.display = std::move(backend.display);
+    services.audio = std::move(backend.audio);
+    services.input = std::move(recorder);
+    services.clock = std::move(clock);
+    Game game(std::move(services), log, 1);
+    game.catalog().add("empty", [](Scene&) {});
+    RecordingHeader header;
+    header.version = "0.1.0";
+    header.firstScene = "empty";
+    ASSERT_TRUE(recording->begin(header, error)) << error;
+    ASSERT_TRUE(game.start("empty"));
+    game.state<TextTable>().entries["bug_report_saved"] = "Saved in {folder}";
+    SdlHud hud(*log);
+    {
+        // The keys outlive whatever they were attached from.
+        attachWindowKeys(*backend.sdlInput, game, {recording, logLines.get(), dataDir}, hud, nullptr);
+    }
+    for (int i = 0; i < 5; ++i) game.frame(1.0 / 60);
+    pressKey(SDLK_F12);
+    game.frame(1.0 / 60);
+
+    EXPECT_TRUE(hud.toastShowing());
+    EXPECT_TRUE(game.input().keysDown.empty());
+    ASSERT_TRUE(fs::exists(dataDir / "bug-reports"));
+    const fs::directory_entry report = *fs::directory_iterator(dataDir / "bug-reports");
+    for (const char* part : {"input.txt", "screenshot.png", "dump.json", "log.txt"})
+        EXPECT_TRUE(fs::exists(report.path() / part)) << part;
+    const InputRecordingResult saved = parseInputRecording(readFile(report.path() / "input.txt"));
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ(saved.recording.endFrame, 5) << "the frames before the key, recorded whole";
+    EXPECT_NE(readFile(report.path() / "log.txt").find("Scene \"empty\" loaded"), std::string::npos);
+    fs::remove_all(dataDir);
 }
 
 }  // namespace
