@@ -7,6 +7,7 @@
 
 #include "platform/game.h"
 #include "platform/input_text.h"
+#include "platform/log_text.h"
 #include "platform/scene.h"
 
 namespace tarvenia {
@@ -14,6 +15,11 @@ namespace tarvenia {
 namespace {
 // Room kept under the input-file limit so the end line still fits and the file stays readable.
 constexpr std::size_t kRecordingRoom = 1024;
+// What a press lands on, so that a reader of the recording sees which button was pressed.
+std::string pressedObject(const Scene& scene, const RecordedEvent& press) {
+    const std::optional<RayHit> hit = scene.raycast(scene.camera().screenPointToRay(press.x, press.y));
+    return hit ? "on " + quotedForLog(hit->object->name()) : "";
+}
 }  // namespace
 
 void setClockFrom(ManualClock& clock, const Clock& device) {
@@ -75,7 +81,7 @@ void InputRecorder::poll(InputState& state, double runSeconds, const Scene& scen
     InputState replayed = before;
     for (const RecordedEvent& change : inputChanges(before, state)) {
         applyInputChange(replayed, change);
-        add(change);
+        add(change, change.kind == RecordedEvent::Kind::Press ? pressedObject(scene, change) : "");
     }
     if (!sameInput(replayed, state) && !mismatchReported_) {
         mismatchReported_ = true;
@@ -97,10 +103,10 @@ void InputRecorder::sampleClock() {
     add(tick);
 }
 
-void InputRecorder::add(RecordedEvent event) {
+void InputRecorder::add(RecordedEvent event, const std::string& note) {
     event.frame = frame_;
     event.seconds = seconds_;
-    pending_ += formatRecordedEvent(event);
+    pending_ += formatRecordedEvent(event, note);
 }
 
 // A frame is written whole. A recording stops growing before it passes what --input reads, and

@@ -44,7 +44,7 @@ public:
 
 private:
     InputRecorder(FILE* file, std::unique_ptr<InputSource> inner, ManualClock& clock, std::unique_ptr<Clock> device);
-    void add(RecordedEvent event);
+    void add(RecordedEvent event, const std::string& note = "");
     void writePending(const Scene* scene);
     void writeToFile(const std::string& text);
     void sampleClock();

@@ -493,7 +493,7 @@ std::optional<std::string> formatRecordingHeader(const RecordingHeader& header, 
     return text;
 }
 
-std::string formatRecordedEvent(const RecordedEvent& e) {
+std::string formatRecordedEvent(const RecordedEvent& e, const std::string& note) {
     std::string body;
     switch (e.kind) {
         case Kind::Step: body = fmt::format("{}", e.step); break;
@@ -509,7 +509,8 @@ std::string formatRecordedEvent(const RecordedEvent& e) {
             body = fmt::format("{} {} {} {}", e.touchId, kPhaseNames[int(e.phase)], e.x, e.y);
             break;
     }
-    return fmt::format("{:.3f} {}{} {} {}\n", e.seconds, kFramePrefix, e.frame, eventWord(e.kind), body);
+    const std::string comment = note.empty() ? "" : "  # " + note;
+    return fmt::format("{:.3f} {}{} {} {}{}\n", e.seconds, kFramePrefix, e.frame, eventWord(e.kind), body, comment);
 }
 
 std::string formatRecordingEnd(std::int64_t frames) { return fmt::format("end {}\n", frames); }

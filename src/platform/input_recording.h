@@ -17,12 +17,13 @@
 //     clock 1781524800 3600
 //     0.000 @1 step 0.016666666666666666
 //     0.000 @1 scene "MainMenu"
-//     1.250 @75 press 640 360
+//     1.250 @75 press 640 360  # on "Btn-Start"
 //     1.267 @76 release 640 360
 //     2.000 @120 key Escape
 //     end 600
 //
-// The seconds of an event line are the run time, for a reader; the frame number decides. Events:
+// The seconds of an event line are the run time, for a reader; the frame number decides (and a
+// press's comment names what it landed on, for a reader too). Events:
 // step SECONDS (every frame from here takes that time), clock UTC OFFSET, scene NAME (checked
 // on replay), press/move/release X Y, keydown/keyup/key KEY, touch ID PHASE X Y. The limits
 // and line rules of input scripts hold.
@@ -94,7 +95,8 @@ InputRecordingResult parseInputRecording(std::string_view text);
 // The text of the parts, as the recorder writes them. An empty optional from the header:
 // a value cannot be written in one line (the reason is in `error`).
 std::optional<std::string> formatRecordingHeader(const RecordingHeader& header, std::string& error);
-std::string formatRecordedEvent(const RecordedEvent& event);
+// `note`, when given, follows the event as a comment (what a press landed on, for a reader).
+std::string formatRecordedEvent(const RecordedEvent& event, const std::string& note = "");
 std::string formatRecordingEnd(std::int64_t frames);
 
 // The input events that turn `before` (a frame's state before the input was read) into

@@ -96,6 +96,7 @@ TEST_F(RecordReplayTest, AWindowedRunFromTheMenuToAGoalReplaysHeadlessToTheSameD
     const std::string text = readFile(recording);
     EXPECT_NE(text.find("layers window ads\n"), std::string::npos);
     EXPECT_NE(text.find(" scene \"ConfigLeague_1\"\n"), std::string::npos) << "the run passed the configuration";
+    EXPECT_NE(text.find(" press 640 680  # on \"Btn-Start\"\n"), std::string::npos) << "a press names its button";
     EXPECT_EQ(goals(recorded), nlohmann::json::array({"1", "0"})) << "the run scored";
 
     run = runGame("--headless --input " + recording.string() + " --dump " + replayed.string());

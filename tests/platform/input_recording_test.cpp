@@ -102,6 +102,8 @@ TEST(InputRecording, WhatIsWrittenReadsBackExactly) {
 
 TEST(InputRecording, EventLinesAreTheScriptsWithAFrameNumber) {
     EXPECT_EQ(formatRecordedEvent(point(76, Kind::Release, 640, 360)), "1.000 @76 release 640 360\n");
+    EXPECT_EQ(formatRecordedEvent(point(75, Kind::Press, 640, 360), "on \"Play\""),
+              "1.000 @75 press 640 360  # on \"Play\"\n");
     const InputRecordingResult result = parseInputRecording(
         "# a hand-written recording\r\nrecording 1\nversion 0.1.0\nseed 3\nscene Menu\n"
         "1.25 @75 press 640 360   # the play button\n1.267 @76 key Escape\n");
