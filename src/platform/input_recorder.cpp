@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/game.h"
+#include "platform/input_changes.h"
 #include "platform/input_text.h"
 #include "platform/log_text.h"
 #include "platform/scene.h"

@@ -99,11 +99,4 @@ std::optional<std::string> formatRecordingHeader(const RecordingHeader& header, 
 std::string formatRecordedEvent(const RecordedEvent& event, const std::string& note = "");
 std::string formatRecordingEnd(std::int64_t frames);
 
-// The input events that turn `before` (a frame's state before the input was read) into
-// `after`; applied in order to `before` they give `after` exactly.
-std::vector<RecordedEvent> inputChanges(const InputState& before, const InputState& after);
-// Applies one input event (press, move, release, keys, touches); other kinds change nothing.
-void applyInputChange(InputState& state, const RecordedEvent& event);
-bool sameInput(const InputState& a, const InputState& b);
-
 }  // namespace tarvenia

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/input_changes.h"
+
 namespace tarvenia {
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/game.h"
+#include "platform/input_changes.h"
 #include "platform/log_text.h"
 #include "platform/scene.h"
 
