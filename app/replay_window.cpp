@@ -67,7 +67,7 @@ void ReplayDisplay::draw(const Scene& scene, const PictureLibrary& pictures) {
 }
 
 void runReplayWindow(Game& game, const ReplayWindow& window, const std::function<bool()>& more, bool holdAtEnd) {
-    while (more()) {
+    while (more() && !window.controls.closeAsked()) {
         if (window.controls.paused() && !window.controls.takeStep()) {
             holdFrame(game, window, false);
             continue;

@@ -1,8 +1,8 @@
 #pragma once
 // --replay: a recording played back in the window, with the viewer's keys: Space pauses and
 // goes on, Right plays one frame while paused, 1 to 4 set the speed (1, 2, 4 or 8 frames a
-// drawn frame), and a bar at the bottom shows the frame. At the end the last frame stays on
-// show until the window is closed or Escape is pressed.
+// drawn frame), Escape closes it, and a bar at the bottom shows the frame. At the end the last
+// frame stays on show until the window is closed or Escape is pressed.
 #include <functional>
 #include <memory>
 

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ui/ui_text.h"
 #include "support/scenario.h"
+#include "support/dummy_window.h"
 
 namespace tarvenia {
 namespace {
@@ -87,16 +88,9 @@ TEST(BugReport, ADataFolderThatCannotHoldItGivesAReason) {
 // F12 in a recorded window run, on SDL's dummy video driver: a bug report lands in the data
 // folder with the recording so far (which plays back), a screenshot, a dump and the log, and a
 // toast shows; the game never sees the key.
-void pressKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
 
 TEST(WindowKeys, F12SavesABugReportOfTheRunSoFar) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    useDummyDrivers();
     std::string pattern = (fs::temp_directory_path() / "tarvenia-f12-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path dataDir = pattern;
@@ -130,7 +124,7 @@ TEST(WindowKeys, F12SavesABugReportOfTheRunSoFar) {
         attachWindowKeys(*backend.sdlInput, game, {recording, logLines.get(), dataDir}, hud, nullptr);
     }
     for (int i = 0; i < 5; ++i) game.frame(1.0 / 60);
-    pressKey(SDLK_F12);
+    pushKeyPress(SDLK_F12);
     game.frame(1.0 / 60);
 
     EXPECT_TRUE(hud.toastShowing());

@@ -5,7 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include <spdlog/sinks/null_sink.h>
+
+#include "platform/game.h"
+#include "platform/sdl/sdl_backend.h"
 #include "support/scenario.h"
+#include "support/dummy_window.h"
 
 namespace tarvenia {
 namespace {
@@ -72,6 +77,43 @@ TEST(ReplayDisplay, DrawsOneFrameInEachSpeedStepAndEveryFrameWhilePaused) {
     EXPECT_EQ(frames(16), 2);
     controls.onKey(SDLK_SPACE);
     EXPECT_EQ(frames(3), 3);
+}
+
+// The viewer in a real window on SDL's dummy driver, over a recording of 100 quiet frames: keys
+// pressed before a frame pause it and play two frames one by one, or close it.
+TEST(ReplayWindow, PausesStepsAndClosesByTheViewersKeys) {
+    useDummyDrivers();
+    auto log = std::make_shared<spdlog::logger>("test", std::make_shared<spdlog::sinks::null_sink_mt>());
+    InputRecording recording;
+    recording.endFrame = 100;
+    auto clock = std::make_unique<ManualClock>();
+    auto replay = std::make_unique<RecordedInput>(recording, *clock);
+    const RecordedInput& played = *replay;
+    std::string error;
+    DesktopBackend backend = createDesktopBackend(*log, std::move(replay), error);
+    ASSERT_TRUE(backend.display) << error;
+    ReplayControls controls;
+    auto viewer = std::make_unique<ReplayDisplay>(std::move(backend.display), controls);
+    ReplayDisplay& display = *viewer;
+    GameServices services;
+    services.display = std::move(viewer);
+    services.audio = std::move(backend.audio);
+    services.input = std::move(backend.input);
+    services.clock = std::move(clock);
+    Game game(std::move(services), log, 1);
+    game.catalog().add("empty", [](Scene&) {});
+    ASSERT_TRUE(game.start("empty"));
+    SdlHud hud(*log);
+    backend.sdlInput->setWindowKeys([&](SDL_Keycode key) { return controls.onKey(key); });
+
+    const ReplayWindow window{played, controls, display, *backend.sdlInput, hud};
+    for (SDL_Keycode key : {SDLK_SPACE, SDLK_RIGHT, SDLK_RIGHT}) pushKeyPress(key);
+    runReplayWindow(game, window, [&] { return game.frameCount() < 3; }, false);
+    EXPECT_EQ(game.frameCount(), 3) << "the frame that read the keys, then one a Right";
+
+    for (SDL_Keycode key : {SDLK_SPACE, SDLK_ESCAPE}) pushKeyPress(key);
+    runReplayWindow(game, window, [&] { return game.frameCount() < 100; }, true);
+    EXPECT_EQ(game.frameCount(), 3) << "read while paused, Escape closes the viewer before another frame";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_hud.h"
 #include "platform/sdl/sdl_input.h"
+#include "support/dummy_window.h"
 
 namespace tarvenia {
 namespace {
@@ -21,8 +22,7 @@ namespace {
 class WindowKeysTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        useDummyDrivers();
         log_ = std::make_shared<spdlog::logger>("test", std::make_shared<spdlog::sinks::null_sink_mt>());
         std::string error;
         DesktopBackend backend = createDesktopBackend(*log_, nullptr, error);
@@ -38,13 +38,6 @@ protected:
         ASSERT_TRUE(game_->start("empty"));
     }
 
-    static void pressKey(SDL_Keycode key) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-    }
-
     std::shared_ptr<spdlog::logger> log_;
     SdlInput* input_ = nullptr;
     SdlDisplay* display_ = nullptr;
@@ -57,15 +50,15 @@ TEST_F(WindowKeysTest, AKeyTheWindowTakesNeverReachesTheGame) {
         seen.push_back(key);
         return key == SDLK_F12 || key == SDLK_SPACE;
     });
-    pressKey(SDLK_F12);
-    pressKey(SDLK_SPACE);
-    pressKey(SDLK_p);
+    pushKeyPress(SDLK_F12);
+    pushKeyPress(SDLK_SPACE);
+    pushKeyPress(SDLK_p);
     game_->frame(1.0 / 60);
     EXPECT_EQ(seen, (std::vector<SDL_Keycode>{SDLK_F12, SDLK_SPACE, SDLK_p}));
     EXPECT_EQ(game_->input().keysDown, (std::set<KeyCode>{{Key::Letter, 'P'}}));
 
     seen.clear();
-    pressKey(SDLK_RIGHT);
+    pushKeyPress(SDLK_RIGHT);
     input_->pumpWindowEvents(*game_);
     EXPECT_EQ(seen, (std::vector<SDL_Keycode>{SDLK_RIGHT})) << "a paused replay still hears its keys";
 }
