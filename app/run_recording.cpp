@@ -62,7 +62,8 @@ Options replayOptions(Options options, const RecordingHeader& header, spdlog::lo
     reportIgnored(options.seed && *options.seed != header.seed, "--seed", log);
     reportIgnored(options.scene && *options.scene != header.firstScene, "--scene", log);
     reportIgnored(!options.prefs.empty(), "--pref", log);
-    reportIgnored(!options.settings.empty() || options.dev, "--set and --dev", log);
+    reportIgnored(!options.settings.empty(), "--set", log);
+    reportIgnored(options.dev, "--dev", log);
     reportIgnored(options.noAds != !header.adsShown, "--no-ads", log);
     reportIgnored(options.autoplay, "--autoplay", log);
     reportIgnored(options.dataDir.has_value(), "--data-dir", log);
