@@ -23,10 +23,15 @@
 #include "platform/dump.h"
 #include "platform/game.h"
 #include "platform/headless/logging_services.h"
+#include "platform/headless/recorded_input.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/silent_audio.h"
+#include "platform/input_recorder.h"
 #include "platform/log_text.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_hud.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
@@ -34,6 +39,10 @@
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
+#include "bug_report.h"
+#include "replay_window.h"
+#include "run_recording.h"
+#include "window_keys.h"
 
 namespace tarvenia {
 
@@ -70,21 +79,27 @@ void applyPrefOverrides(Prefs& prefs, const std::vector<PrefOverride>& overrides
     prefs.commit();
 }
 
+// A replay ends with its recording, or where it leaves the recorded road.
+bool moreFrames(const Game& game, const Options& options, const RecordedInput* replay) {
+    if (replay && game.frameCount() >= replay->lastFrame()) return false;
+    return !game.quitRequested() && (!options.frames || game.frameCount() < *options.frames);
+}
+
 // Headless runs report their slowest frame at debug level, for the soak and monkey tools. A
 // run of the built-in player ends once the player has nothing left to take.
 void runHeadless(Game& game, const Options& options, spdlog::logger& log, const AutoPlayer* autoplayer,
-                 const AfterFirstFrame& afterFirstFrame) {
+                 const RecordedInput* replay, const AfterFirstFrame& afterFirstFrame) {
     using Clock = std::chrono::steady_clock;
     Clock::duration longest{};
     std::int64_t longestFrame = 0;
-    while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames)) {
+    while (moreFrames(game, options, replay)) {
         if (autoplayer && !autoplayer->finished().empty()) {
             log.info("Autoplay finished on \"{}\" after {} frames: {}", game.scene() ? game.scene()->name() : "",
                      game.frameCount(), autoplayer->finished());
             break;
         }
         const auto start = Clock::now();
-        game.frame(kHeadlessFrame);
+        game.frame(replay ? replay->stepOf(game.frameCount() + 1) : kHeadlessFrame);
         if (game.frameCount() == 1) afterFirstFrame();
         if (Clock::now() - start > longest) {
             longest = Clock::now() - start;
@@ -95,14 +110,15 @@ void runHeadless(Game& game, const Options& options, spdlog::logger& log, const 
               longestFrame);
 }
 
-void runWindowed(Game& game, const Options& options, const AfterFirstFrame& afterFirstFrame) {
+void runWindowed(Game& game, const Options& options, const RecordedInput* replay,
+                 const AfterFirstFrame& afterFirstFrame) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!game.quitRequested() && (!options.frames || game.frameCount() < *options.frames)) {
+    while (moreFrames(game, options, replay)) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        game.frame(std::min(dt, kLongestFrame));
+        game.frame(replay ? replay->stepOf(game.frameCount() + 1) : std::min(dt, kLongestFrame));
         if (game.frameCount() == 1) afterFirstFrame();
     }
 }
@@ -119,10 +135,17 @@ std::string describeKeys(const std::set<std::string>& keys) {
     return text;
 }
 
+// False, naming the keys, when the last changes could not be saved.
+bool savePrefs(Prefs& prefs, spdlog::logger& log) {
+    if (prefs.flush()) return true;
+    log.error("The last preference changes could not be saved and are lost: {}", describeKeys(prefs.unsavedKeys()));
+    return false;
+}
+
 // Built-in values, then the environment, then the command line, which wins.
-void applySettings(Settings& settings, const Options& options, spdlog::logger& log) {
+void applySettings(Settings& settings, const Options& options, spdlog::logger& log, bool fromEnvironment) {
     addDefaultSettings(settings);
-    applyEnvironmentOverrides(settings);
+    if (fromEnvironment) applyEnvironmentOverrides(settings);
     for (const auto& [name, value] : options.settings) {
         if (!settings.known(name))
             log.warn("--set {}: no such setting; it is kept but nothing reads it", quotedForLog(name));
@@ -131,23 +154,18 @@ void applySettings(Settings& settings, const Options& options, spdlog::logger& l
     if (options.dev) settings.set(setting::kDeveloperMode, "1");
 }
 
-// The scripted player: an input script, or the built-in player of --autoplay.
-std::unique_ptr<InputSource> makeScriptedInput(const Options& options, std::uint64_t seed, spdlog::logger& log,
-                                               bool& ok) {
-    ok = true;
+// The scripted player: an input script, a recording, or the built-in player of --autoplay.
+std::unique_ptr<InputSource> makeScriptedInput(const Options& options, std::uint64_t seed, RunInput input,
+                                               ManualClock& clock, spdlog::logger& log) {
+    if (input.recording) return std::make_unique<RecordedInput>(std::move(*input.recording), clock);
     if (options.autoplay) {
         if (options.inputScript) log.warn("--autoplay plays the game; the input script is not used");
         return std::make_unique<AutoPlayer>(seed);
     }
-    if (!options.inputScript) return nullptr;
-    InputScriptResult script = loadInputScript(*options.inputScript);
-    if (!script.ok()) {
-        log.error("Input script: {}", script.error);
-        ok = false;
-        return nullptr;
-    }
-    return std::make_unique<ScriptedInput>(std::move(script.events));
+    if (input.script) return std::make_unique<ScriptedInput>(std::move(*input.script));
+    return nullptr;
 }
+
 SceneCatalog gameScenes() {
     SceneCatalog catalog;
     registerGameScenes(catalog);
@@ -158,19 +176,78 @@ void printSceneNames() {
     const SceneCatalog catalog = gameScenes();
     for (int i = 0; i < int(catalog.size()); ++i) std::printf("%s\n", catalog.nameAt(i)->c_str());
 }
+// The ads and consent layers: the window's stand-ins or the headless logging ones. A replay
+// takes the ones its recording had, so that it sees the same answers.
+void addLayers(GameServices& services, bool window, bool adsShown, spdlog::logger& log, DesktopAds*& desktopAds,
+               DesktopConsent*& desktopConsent) {
+    if (!window) {
+        services.ads = std::make_unique<LoggingAds>(log);
+        services.consent = std::make_unique<LoggingConsent>(log);
+        return;
+    }
+    auto ads = std::make_unique<DesktopAds>(log, adsShown);
+    desktopAds = ads.get();
+    services.ads = std::move(ads);
+    auto consent = std::make_unique<DesktopConsent>(log);
+    desktopConsent = consent.get();
+    services.consent = std::move(consent);
+}
+
+// What the window adds over the game: its notes, and its keys.
+struct WindowParts {
+    SdlInput& input;
+    std::unique_ptr<SdlHud> hud;
+};
+
+// The remote check's answers come from the network and are not in a recording.
+void warnOfUnrecordedReplies(const Settings& settings, spdlog::logger& log) {
+    if (settings.get(setting::kRemoteDocumentUrl).empty() && settings.get(setting::kConnectivityCheckUrl).empty())
+        return;
+    log.warn("--record: the remote check's answers are not recorded, so a replay may differ from this run");
+}
+
+void reportReplayEnd(const RecordedInput& replay, const Game& game, spdlog::logger& log) {
+    if (replay.derailed()) return;
+    if (replay.cutShort())
+        log.warn("Replay: the recording has no end line (it was cut short); the replay stopped at its last frame, {}",
+                 game.frameCount());
+    else if (game.frameCount() >= replay.lastFrame())
+        log.info("Replay: the recording ended at frame {}", game.frameCount());
+}
 }  // namespace
 
-int runGame(const Options& options) {
-    if (options.listScenes) {
+int runGame(const Options& given) {
+    if (given.listScenes) {
         printSceneNames();
         return 0;
     }
-    auto log = makeLogger(options.logLevel);
+    auto log = makeLogger(given.logLevel);
+    // The window keeps the log's last lines and records its run in memory, for a bug report.
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logLines;
+    if (!given.headless) {
+        logLines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kBugReportLogLines);
+        logLines->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+        log->sinks().push_back(logLines);
+    }
+    // Record and replay: a recording decides how its replay starts; the game reads the wall
+    // clock through a clock the recorder or the replay sets.
+    RunInput input;
+    if (!loadRunInput(given, input, *log)) return 2;
+    const Options options = input.recording ? replayOptions(given, input.recording->header, *log) : given;
+    const bool windowLayers =
+        input.recording ? input.recording->header.layers == RecordedLayers::Window : !options.headless;
+    if (input.recording && options.record) log->warn("--record is not used while a recording plays");
+    const bool recording = (options.record || !options.headless) && !input.recording;
+    const bool ownClock = recording || input.recording;
+    auto recordedClock = std::make_unique<ManualClock>();
+    ManualClock& gameClock = *recordedClock;
+
     std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    bool scriptOk = true;
-    auto scripted = makeScriptedInput(options, seed, *log, scriptOk);
-    if (!scriptOk) return 2;
+    const std::map<std::string, PrefValue> replayPrefs = input.recording ? input.recording->header.prefs
+                                                                         : std::map<std::string, PrefValue>{};
+    auto scripted = makeScriptedInput(options, seed, std::move(input), gameClock, *log);
     const auto* autoplayer = dynamic_cast<const AutoPlayer*>(scripted.get());
+    const auto* replay = dynamic_cast<const RecordedInput*>(scripted.get());
     // Every argument is checked before the data folder is touched, so a mistyped scene stores
     // none of the --pref values given with it.
     if (options.scene && !gameScenes().find(*options.scene)) {
@@ -186,7 +263,16 @@ int runGame(const Options& options) {
         return 1;
     }
     log->debug("Data files from {}", assetFolder->string());
-    auto dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
+    // A replay starts from the recorded store, in a folder of its own.
+    std::unique_ptr<TemporaryFolder> replayFolder;
+    if (replay) replayFolder = std::make_unique<TemporaryFolder>(error);
+    if (replayFolder && replayFolder->path().empty()) {
+        log->error("Cannot use the data folder: {}", error);
+        return 1;
+    }
+    auto dataDir = replayFolder         ? replayFolder->path()
+                   : options.dataDir ? std::filesystem::path(*options.dataDir)
+                                     : defaultDataDir();
     auto backend = SqlitePrefsBackend::open(dataDir, *log, error);
     if (!backend) {
         log->error("Cannot use the data folder: {}", error);
@@ -200,31 +286,45 @@ int runGame(const Options& options) {
     services.shell = std::make_unique<DesktopShell>(*log);
     services.textResources = std::make_unique<FileTextResources>(*assetFolder, *log);
     services.textMetrics = SdlTextMetrics::open(findFontFiles(defaultFontFolders()), *log);
-    services.clock = std::make_unique<SystemClock>();
+    services.clock = ownClock ? std::unique_ptr<Clock>(std::move(recordedClock)) : std::make_unique<SystemClock>();
     services.http = std::make_unique<CurlHttp>(*log);
+    std::optional<WindowParts> window;
+    ReplayControls replayControls;
+    ReplayDisplay* replayDisplay = nullptr;
     DesktopAds* desktopAds = nullptr;
     DesktopConsent* desktopConsent = nullptr;
+    addLayers(services, windowLayers, !options.noAds, *log, desktopAds, desktopConsent);
     if (options.headless) {
-        services.ads = std::make_unique<LoggingAds>(*log);
-        services.consent = std::make_unique<LoggingConsent>(*log);
         services.audio = std::make_unique<SilentAudio>();
         services.input = std::move(scripted);
     } else {
-        auto ads = std::make_unique<DesktopAds>(*log, !options.noAds);
-        desktopAds = ads.get();
-        services.ads = std::move(ads);
-        auto consent = std::make_unique<DesktopConsent>(*log);
-        desktopConsent = consent.get();
-        services.consent = std::move(consent);
         DesktopBackend desktop =
             createDesktopBackend(*log, std::move(scripted), error, readWindowPlacement(*services.prefs));
         if (!desktop.display) {
             log->error("Cannot open the game window: {}", error);
             return 1;
         }
+        window.emplace(WindowParts{*desktop.sdlInput, std::make_unique<SdlHud>(*log)});
+        desktop.sdlDisplay->setOverlay([hud = window->hud.get()](SDL_Renderer* renderer) { hud->draw(renderer); });
+        if (options.replay) {
+            auto viewer = std::make_unique<ReplayDisplay>(std::move(desktop.display), replayControls);
+            replayDisplay = viewer.get();
+            desktop.display = std::move(viewer);
+        }
         services.display = std::move(desktop.display);
         services.audio = std::move(desktop.audio);
         services.input = std::move(desktop.input);
+    }
+    InputRecorder* recorder = nullptr;
+    if (recording) {
+        auto wrapped = InputRecorder::open(options.record, std::move(services.input), gameClock,
+                                           std::make_unique<SystemClock>(), error);
+        if (!wrapped) {
+            log->error("Cannot record: {}", error);
+            return 1;
+        }
+        recorder = wrapped.get();
+        services.input = std::move(wrapped);
     }
 
     auto assets = makeGameAssets(error, *assetFolder);
@@ -242,29 +342,48 @@ int runGame(const Options& options) {
         logStartTime(*log);
         if (!options.headless) artWorkers.emplace(game.pictures(), game.sounds());
     };
-    applySettings(game.settings(), options, *log);
+    applySettings(game.settings(), options, *log, !replay);
     if (desktopAds) desktopAds->attach(game);
     if (desktopConsent) desktopConsent->attach(game);
     registerGameScenes(game.catalog());
-    applyPrefOverrides(game.prefs(), options.prefs, *log);
+    if (replay)
+        restorePrefs(game.prefs(), replayPrefs);
+    else
+        applyPrefOverrides(game.prefs(), options.prefs, *log);
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
-    if (!game.start(first)) return 2;
-    if (!options.headless) drawShownPictures(*game.scene(), game.pictures());
-    if (options.headless)
-        runHeadless(game, options, *log, autoplayer, afterFirstFrame);
-    else
-        runWindowed(game, options, afterFirstFrame);
-
-    if (game.display())
-        if (auto placement = game.display()->windowPlacement()) storeWindowPlacement(game.prefs(), *placement);
-    int exitCode = 0;
-    if (!game.prefs().flush()) {
-        log->error("The last preference changes could not be saved and are lost: {}",
-                   describeKeys(game.prefs().unsavedKeys()));
-        exitCode = 1;
+    if (recorder && options.record) warnOfUnrecordedReplies(game.settings(), *log);
+    if (recorder && !recorder->begin(recordingHeader(seed, first, windowLayers, !options.noAds, game.settings(),
+                                                     game.prefs()),
+                                     error)) {
+        log->error("Cannot record: {}", error);
+        return 1;
     }
+    if (!game.start(first)) return 2;
+    if (window) {
+        attachWindowKeys(window->input, game, {recorder, logLines.get(), dataDir}, *window->hud,
+                         replayDisplay ? &replayControls : nullptr);
+    }
+    if (window) drawShownPictures(*game.scene(), game.pictures());
+    if (options.headless)
+        runHeadless(game, options, *log, autoplayer, replay, afterFirstFrame);
+    else if (replayDisplay)
+        runReplayWindow(game, {*replay, replayControls, *replayDisplay, window->input, *window->hud},
+                        [&] { return moreFrames(game, options, replay); }, !options.frames);
+    else
+        runWindowed(game, options, replay, afterFirstFrame);
+    if (recorder) recorder->finish(game.frameCount());
+    if (replay) reportReplayEnd(*replay, game, *log);
+
+    int exitCode = savePrefs(game.prefs(), *log) ? 0 : 1;
     if (options.dump && !writeDump(game, *options.dump)) exitCode = 1;
+    // The window's place belongs to this desktop, not to the run: it is stored after the dump, so a
+    // run and its replay in another window (or none) end with the same snapshot.
+    if (!replay && game.display())
+        if (auto placement = game.display()->windowPlacement()) {
+            storeWindowPlacement(game.prefs(), *placement);
+            if (!savePrefs(game.prefs(), *log)) exitCode = 1;
+        }
     if (options.screenshot) {
         if (!game.display())
             log->warn("--screenshot needs the window; nothing was saved");

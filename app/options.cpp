@@ -141,6 +141,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     app.add_flag("--no-ads", o.noAds, "Hide the advertising stand-ins");
     app.add_flag("--dev", o.dev, "Developer keys and shortcuts (a tournament's W/L/P, R to reload a match)");
     app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
+    app.add_option("--record", o.record, "Write the run's input to FILE, to play it again with --input or --replay");
+    app.add_option("--replay", o.replay,
+                   "Play a recording back in the window: Space pauses, Right steps a frame, 1-4 set the speed")
+        ->excludes("--headless");
     app.add_flag("--list-scenes", o.listScenes, "Print every scene's name, one a line in scene-table order, and quit");
     groupOptions(app);
     try {

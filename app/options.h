@@ -34,6 +34,10 @@ struct Options {
     bool dev = false;  // developer keys and shortcuts
     bool listScenes = false;  // print the scene table's names, one a line, and start nothing
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
+    // Record and replay: --record writes the run's input to a file; --replay plays such a file
+    // back in the window with pause, step and speed keys (--input plays it too, windowed or not).
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
 };
 
 // The exit code of every command-line mistake.

@@ -32,6 +32,8 @@ public:
         if (auto it = defaults_.find(name); it != defaults_.end()) return it->second;
         return {};
     }
+    // Every value set over the built-in ones, by name.
+    const std::map<std::string, std::string>& overrides() const { return overrides_; }
     bool known(const std::string& name) const { return defaults_.count(name) || overrides_.count(name); }
     bool developerMode() const { return get(setting::kDeveloperMode) == "1"; }
 

@@ -342,13 +342,15 @@ TEST_F(CliTest, TheWindowOpensAsItWasLeftWhereThatFits) {
             for (int i = 0; i < 5; ++i) prefs.setInt(keys[i], c.stored[size_t(i)]);
             ASSERT_TRUE(prefs.flush());
         }
-        const fs::path out = dir / "window.json";
-        RunResult run = runGame("--frames 3 --scene EngineDemo --no-ads --data-dir \"" + folder.string() +
-                                    "\" --dump " + out.string(),
-                                kOffscreenWindow);
+        RunResult run =
+            runGame("--frames 3 --scene EngineDemo --no-ads --data-dir \"" + folder.string() + "\"", kOffscreenWindow);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        nlohmann::json prefs = readDump(out)["prefs"];
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(prefs[keys[i]], c.after[size_t(i)]) << keys[i];
+        // The place is stored as the window closes, after any dump: the store itself is read.
+        std::string error;
+        auto backend = tarvenia::SqlitePrefsBackend::open(folder, *log, error);
+        ASSERT_TRUE(backend) << error;
+        tarvenia::Prefs prefs(std::move(backend), log.get());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(prefs.getInt(keys[i]), c.after[size_t(i)]) << keys[i];
     }
 }
 

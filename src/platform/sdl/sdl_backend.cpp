@@ -38,9 +38,13 @@ DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSo
         return {};
     }
     DesktopBackend backend;
-    backend.display = std::make_unique<SdlDisplay>(window, log);
+    auto display = std::make_unique<SdlDisplay>(window, log);
+    auto input = std::make_unique<SdlInput>(window, std::move(scripted));
+    backend.sdlDisplay = display.get();
+    backend.sdlInput = input.get();
+    backend.display = std::move(display);
     backend.audio = std::make_unique<SdlAudio>(log);
-    backend.input = std::make_unique<SdlInput>(window, std::move(scripted));
+    backend.input = std::move(input);
     return backend;
 }
 

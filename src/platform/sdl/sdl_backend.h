@@ -14,11 +14,17 @@
 
 namespace tarvenia {
 
+class SdlDisplay;
+class SdlInput;
+
 struct DesktopBackend {
     std::unique_ptr<Display> display;
     std::unique_ptr<Audio> audio;
     // Reads the window's events; when `scripted` is given it drives the pointer and keys instead.
     std::unique_ptr<InputSource> input;
+    // The same display and input as the SDL types, for the window's own notes and keys.
+    SdlDisplay* sdlDisplay = nullptr;
+    SdlInput* sdlInput = nullptr;
 };
 
 // Opens the window, placed as `stored` says where that still fits; on failure returns an empty

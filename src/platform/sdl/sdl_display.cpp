@@ -88,6 +88,7 @@ void SdlDisplay::setTargetFrameRate(int framesPerSecond) {
 void SdlDisplay::draw(const Scene& scene, const PictureLibrary& pictures) {
     buildFrame(scene, pictures);
     paint();
+    if (overlay_) overlay_(window_->renderer());
     SDL_RenderPresent(window_->renderer());
     pacer_.wait();
 }
@@ -163,6 +164,7 @@ void SdlDisplay::paint() {
 
 bool SdlDisplay::saveScreenshot(const std::string& path) {
     paint();
+    if (overlay_) overlay_(window_->renderer());
     SurfacePtr shot = readWindow(window_->renderer());
     if (!shot || IMG_SavePNG(shot.get(), path.c_str()) != 0) {
         log_.error("The screenshot {} could not be saved: {}", path, SDL_GetError());

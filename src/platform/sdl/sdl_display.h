@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene into the window: every visible piece and label, back to front, through the
 // scene's camera, as textured triangles; runs on one texture (mostly the atlas) go out in one call.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     std::optional<WindowPlacement> windowPlacement() const override { return window_->placement(); }
     void setFullScreen(bool fullScreen) override { window_->setFullscreen(fullScreen); }
     bool fullScreen() const override { return window_->isFullscreen(); }
+    // Drawn over every frame after the scene (the window's notes and bars), screenshots included.
+    void setOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }
 
 private:
     // Triangles that share a texture and follow each other in depth order go out in one call.
@@ -66,6 +69,7 @@ private:
     float pixelScale_ = 1;
     int displayRate_;  // the display's refresh rate, or a usual one when it does not say
     FramePacer pacer_;
+    std::function<void(SDL_Renderer*)> overlay_;
 };
 
 }  // namespace tarvenia

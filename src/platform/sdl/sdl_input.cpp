@@ -54,17 +54,24 @@ SdlInput::SdlInput(std::shared_ptr<SdlWindow> window, std::unique_ptr<InputSourc
 void SdlInput::poll(InputState& state, double runSeconds, const Scene& scene) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        handleWindow(event, scene.game());
-        if (!scripted_) handlePlayer(event, state);
+        const bool windowOnly = handleWindow(event, scene.game());
+        if (!scripted_ && !windowOnly) handlePlayer(event, state);
     }
     if (scripted_) scripted_->poll(state, runSeconds, scene);
 }
 
-void SdlInput::handleWindow(const SDL_Event& event, Game& game) {
+void SdlInput::pumpWindowEvents(Game& game) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleWindow(event, game);
+}
+
+bool SdlInput::handleWindow(const SDL_Event& event, Game& game) {
     bool closed = event.type == SDL_QUIT ||
                   (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
     if (closed) game.quit();
-    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    if (event.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
+    return windowKeys_ && windowKeys_(event.key.keysym.sym);
 }
 
 void SdlInput::handlePlayer(const SDL_Event& event, InputState& state) {

@@ -2,6 +2,7 @@
 // The window's events turned into the game's input: the left mouse button and the first
 // finger drive the pointer, keys are mapped to the game's key codes, closing the window quits
 // and F11 toggles fullscreen. With a script, the script drives pointer and keys instead.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,13 +22,20 @@ class SdlInput : public InputSource {
 public:
     SdlInput(std::shared_ptr<SdlWindow> window, std::unique_ptr<InputSource> scripted);
     void poll(InputState& state, double runSeconds, const Scene& scene) override;
+    // Keys of the window rather than the game (a bug report, a replay's controls): the handler
+    // sees every key press first, and a key it takes goes no further.
+    void setWindowKeys(std::function<bool(SDL_Keycode)> handler) { windowKeys_ = std::move(handler); }
+    // Reads the window's events when no frame runs (a paused replay): closing, F11, window keys.
+    void pumpWindowEvents(Game& game);
 
 private:
-    void handleWindow(const SDL_Event& event, Game& game);
+    // True when the event was the window's alone.
+    bool handleWindow(const SDL_Event& event, Game& game);
     void handlePlayer(const SDL_Event& event, InputState& state);
 
     std::shared_ptr<SdlWindow> window_;
     std::unique_ptr<InputSource> scripted_;
+    std::function<bool(SDL_Keycode)> windowKeys_;
 };
 
 }  // namespace tarvenia
