@@ -9,6 +9,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "online_runner.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
@@ -19,6 +20,7 @@
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/settings_defaults.h"
 #include "platform/dump.h"
+#include "platform/enet/enet_net.h"
 #include "platform/game.h"
 #include "platform/headless/logging_services.h"
 #include "platform/headless/scripted_input.h"
@@ -155,7 +157,7 @@ int runGame(const Options& options) {
     bool scriptOk = true;
     auto scripted = makeScriptedInput(options, seed, *log, scriptOk);
     if (!scriptOk) return 2;
-    const auto* autoplayer = dynamic_cast<const AutoPlayer*>(scripted.get());
+    auto* autoplayer = dynamic_cast<AutoPlayer*>(scripted.get());
     // Every argument is checked before the data folder is touched, so a mistyped scene stores
     // none of the --pref values given with it.
     if (options.scene && !gameScenes().find(*options.scene)) {
@@ -180,6 +182,7 @@ int runGame(const Options& options) {
     services.textMetrics = SdlTextMetrics::open(findFontFiles(defaultFontFolders()), *log);
     services.clock = std::make_unique<SystemClock>();
     services.http = std::make_unique<CurlHttp>(*log);
+    services.net = makeEnetNet(*log);
     DesktopAds* desktopAds = nullptr;
     DesktopConsent* desktopConsent = nullptr;
     if (options.headless) {
@@ -209,6 +212,10 @@ int runGame(const Options& options) {
         log->error("Cannot load the game's data: {}", error);
         return 1;
     }
+    std::unique_ptr<OnlineRun> online;
+    if (options.online && !(online = OnlineRun::connect(*options.online, services, seed, dataDir, *log, autoplayer)))
+        return 1;
+    if (online) seed = online->seed();
     Game game(std::move(services), log, seed);
     installGameAssets(game, *assets);
     assets.reset();
@@ -222,13 +229,16 @@ int runGame(const Options& options) {
     applyPrefOverrides(game.prefs(), options.prefs, *log);
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
+    if (online) first = online->install(game);
     if (!game.start(first)) return 2;
-    if (options.headless)
+    int exitCode = 0;
+    if (online)
+        exitCode = online->run(game, options, autoplayer);
+    else if (options.headless)
         runHeadless(game, options, *log, autoplayer);
     else
         runWindowed(game, options);
 
-    int exitCode = 0;
     if (!game.prefs().flush()) {
         log->error("The last preference changes could not be saved and are lost: {}",
                    describeKeys(game.prefs().unsavedKeys()));

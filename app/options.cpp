@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "online_options.h"
 #include "platform/log_text.h"
 
 namespace tarvenia {
@@ -105,12 +106,20 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     app.add_flag("--dev", o.dev, "Developer keys and shortcuts (a tournament's W/L/P, R to reload a match)");
     app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
     app.add_flag("--list-scenes", o.listScenes, "Print every scene's name, one a line in scene-table order, and quit");
+    // The networked friendly's options.
+    OnlineOptionTexts onlineTexts;
+    addOnlineOptions(app, onlineTexts);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         result.exitCode = e.get_exit_code() == 0 ? 0 : kUsageErrorExitCode;
         result.message = e.get_exit_code() == 0 ? app.help() : std::string(e.what());
         if (dynamic_cast<const CLI::CallForVersion*>(&e)) result.message = e.what();
+        return result;
+    }
+    if (auto error = readOnlineOptions(onlineTexts, o)) {
+        result.exitCode = kUsageErrorExitCode;
+        result.message = *error;
         return result;
     }
     for (const auto& text : prefTexts) {

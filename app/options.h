@@ -17,6 +17,13 @@ struct PrefOverride {
     std::string warning;
 };
 
+// A networked friendly started from the command line: hosting on `port`, or joining `host`:`port`.
+struct OnlineOptions {
+    bool hosting = false;
+    std::string host;
+    std::uint16_t port = 0;
+};
+
 struct Options {
     bool headless = false;
     std::optional<std::string> scene;
@@ -33,6 +40,7 @@ struct Options {
     bool dev = false;  // developer keys and shortcuts
     bool listScenes = false;  // print the scene table's names, one a line, and start nothing
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
+    std::optional<OnlineOptions> online;  // --host, --join
 };
 
 // The exit code of every command-line mistake.
