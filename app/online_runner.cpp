@@ -93,7 +93,13 @@ public:
         services.input = std::make_unique<LockstepInput>(std::move(services.input), lockstep_);
     }
 
-    std::uint64_t seed() const override { return settings_.seed; }
+    std::uint64_t seed() const override {
+#ifdef TARVENIA_TEST_GUEST_SEED_OFFSET
+        // Only in a test build: the guest plays another seed than agreed, so the copies part.
+        if (role_ == online::Role::Guest) return settings_.seed + TARVENIA_TEST_GUEST_SEED_OFFSET;
+#endif
+        return settings_.seed;
+    }
 
     std::string install(Game& game) override {
         game_ = &game;
@@ -146,7 +152,7 @@ private:
     void afterFrame(Game& game, std::uint32_t frame) {
         const MatchState& match = game.state<MatchState>();
         lockstep_.afterFrame(frame, match.round, match.gameIsFinished,
-                             [&] { return online::piecesHash(*game.scene(), match); });
+                             [&] { return online::piecesHash(*game.scene(), match, game.random().peek()); });
     }
 
     spdlog::logger& log_;

@@ -35,13 +35,15 @@ void addPiece(Fnv& fnv, const PhysicsBody& body) {
 }
 }  // namespace
 
-std::uint64_t piecesHash(const Scene& scene, const MatchState& match) {
+std::uint64_t piecesHash(const Scene& scene, const MatchState& match, std::uint64_t nextRandomDraw) {
     Fnv fnv;
     for (const GameObject* object : scene.objects())
         if (object->body() && object->activeInHierarchy()) addPiece(fnv, *object->body());
     fnv.add(match.playerGoals);
     fnv.add(match.opponentGoals);
     fnv.add(match.round);
+    fnv.add(std::uint32_t(nextRandomDraw));
+    fnv.add(std::uint32_t(nextRandomDraw >> 32));
     return fnv.value();
 }
 

@@ -106,6 +106,8 @@ void Link::take(NetEvent& event) {
                 end(Ending::BadMessage, decoded.error);
                 break;
             }
+            // Known at once, so the goodbye's own disconnection that may follow in this poll is no loss.
+            if (std::holds_alternative<Quit>(*decoded.message)) peerLeft_ = true;
             inbox_.push_back(std::move(*decoded.message));
             break;
         }
@@ -219,7 +221,7 @@ void Lockstep::take(Message& message) {
                    [&](InputFrame& m) { takeInputFrame(m); },
                    [&](const TurnHash& m) { takeHash(m); },
                    [&](const Ping&) {},
-                   [&](const Quit&) { link_.peerLeaves(); },
+                   [&](const Quit&) {},
                    [&](const Desync&) {
                        if (!reportWritten_) writeReport();
                        link_.end(Ending::Desync, "seen by the other game");

@@ -64,7 +64,6 @@ public:
     Ending ending() const { return ending_; }
     bool connected() const { return connected_; }
     // The peer said it leaves: what it sent before still counts, and its going is no loss.
-    void peerLeaves() { peerLeft_ = true; }
     bool peerLeft() const { return peerLeft_; }
     Net& net() { return net_; }
     spdlog::logger& log() { return log_; }
