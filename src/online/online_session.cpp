@@ -117,7 +117,7 @@ void Link::take(NetEvent& event) {
 void Link::keepInTouch() {
     if (!connected_ || peerLeft_ || ending_ != Ending::None) return;
     const std::int64_t now = clock_.utcSeconds();
-    if (now - lastHeard_ >= kSilenceSeconds) {
+    if (now - lastHeard_ > kSilenceSeconds) {
         end(Ending::PeerSilent, fmt::format("nothing for {} s", now - lastHeard_));
         return;
     }

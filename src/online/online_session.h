@@ -43,7 +43,8 @@ enum class Ending {
     Declined,          // the guest did not accept the settings
 };
 
-// How long a silent peer is waited for, on the game's clock.
+// How long a silent peer is waited for, on the game's clock of whole seconds: more than this, and
+// at most one second more.
 inline constexpr std::int64_t kSilenceSeconds = 10;
 
 // The text key shown on screen and the line logged for an ending.
