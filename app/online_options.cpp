@@ -20,7 +20,8 @@ void addOnlineOptions(CLI::App& app, OnlineOptionTexts& texts) {
 std::optional<std::string> readOnlineOptions(const OnlineOptionTexts& texts, Options& options) {
     if (texts.hostOption->count() > 0) {
         OnlineOptions online{true, {}, kDefaultNetPort};
-        if (!texts.host.empty()) {
+        // A bare --host leaves CLI11 an empty value.
+        if (!texts.host.empty() && !texts.host.front().empty()) {
             auto port = online::parsePort(texts.host.front());
             if (!port) return "--host needs a port from 1 to 65535, got " + quotedForLog(texts.host.front());
             online.port = *port;

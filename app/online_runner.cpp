@@ -9,6 +9,7 @@
 #include "match/match_state.h"
 #include "names/game_names.h"
 #include "online/online_hash.h"
+#include "online/online_play.h"
 #include "online/online_session.h"
 #include "online/online_settings.h"
 #include "platform/game.h"
@@ -37,7 +38,8 @@ public:
     void poll(InputState& state, double runSeconds, const Scene& scene) override {
         own_.beginFrame();
         if (local_) local_->poll(own_, runSeconds, scene);
-        lockstep_.takeInput(std::uint32_t(scene.game().frameCount()), own_, state);
+        const bool own = lockstep_.takeInput(std::uint32_t(scene.game().frameCount()), own_, state);
+        scene.game().state<OnlinePlay>().ownInput = own;
     }
 
 private:
@@ -103,6 +105,7 @@ public:
 
     std::string install(Game& game) override {
         game_ = &game;
+        game.state<OnlinePlay>().active = true;
         online::storeSettings(settings_, game.prefs());
         game.prefs().commit();
         return online::matchSceneOf(settings_);
@@ -119,7 +122,10 @@ public:
                 break;
             }
             lockstep_.poll(waiting ? kWaitMilliseconds : 0);
-            if (ended()) return 1;
+            if (ended() && !endingShown_) {
+                if (options.headless) return 1;
+                showEnding(game);
+            }
             const auto next = std::uint32_t(game.frameCount() + 1);
             waiting = !lockstep_.ready(next);
             if (waiting) continue;
@@ -131,6 +137,7 @@ public:
             }
             game.frame(kFrameSeconds);
             afterFrame(game, next);
+            if (game.state<OnlinePlay>().leaveAsked) leaveMatch(game);
         }
         lockstep_.leave();
         return 0;
@@ -153,6 +160,24 @@ private:
         const MatchState& match = game.state<MatchState>();
         lockstep_.afterFrame(frame, match.round, match.gameIsFinished,
                              [&] { return online::piecesHash(*game.scene(), match, game.random().peek()); });
+        // After the final whistle the copies part ways: what follows is this player's alone.
+        if (lockstep_.free()) game.state<OnlinePlay>().active = false;
+    }
+
+    // The window shows why over the match, with the way back to the menu; this copy goes on alone.
+    void showEnding(Game& game) {
+        OnlinePlay& online = game.state<OnlinePlay>();
+        online.endingKey = online::endingTextKey(link_.ending());
+        online.active = false;
+        lockstep_.goAlone();
+        endingShown_ = true;
+    }
+
+    void leaveMatch(Game& game) {
+        log_.info("Leaving the online match");
+        lockstep_.leave();
+        game.state<OnlinePlay>() = OnlinePlay{};
+        game.loadScene(scene_name::kMenu);
     }
 
     spdlog::logger& log_;
@@ -161,6 +186,7 @@ private:
     online::Lockstep lockstep_;
     online::MatchSettings settings_;
     Game* game_ = nullptr;
+    bool endingShown_ = false;
 };
 }  // namespace
 

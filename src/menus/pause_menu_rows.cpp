@@ -7,6 +7,7 @@
 #include "match/pref_keys.h"
 #include "menus/pause_menu.h"
 #include "names/game_names.h"
+#include "online/online_play.h"
 #include "platform/game.h"
 #include "teams/ingame_formation.h"
 
@@ -116,6 +117,13 @@ void formationFromPausePanel(PauseController& p, int side) {
     }
 }
 
+// Online: only this copy's own player leaves; the same tap replayed from the other player's
+// input is theirs, and their copy says so.
+void leaveOnlineMatch(PauseController& p, int) {
+    OnlinePlay& online = p.game().state<OnlinePlay>();
+    if (online.active && online.ownInput) online.leaveAsked = true;
+}
+
 using PauseStep = void (*)(PauseController&, int);
 struct NamedStep {
     const char* name;
@@ -137,6 +145,7 @@ constexpr NamedStep kSteps[] = {
     {"hideFormationPanel", hideFormationPanel},
     {"toConfig", toConfig},
     {"formationFromPausePanel", formationFromPausePanel},
+    {"leaveOnlineMatch", leaveOnlineMatch},
 };
 
 ButtonRow press(std::string button, const char* step, int arg = 0, bool laidOut = true) {
@@ -183,6 +192,8 @@ std::vector<ButtonRow> pauseRows(int variant, int panelLeague) {
     rows.push_back(press(pause_button::formationButton(kSecondSide), "formationFromPausePanel", kSecondSide));
     return rows;
 }
+
+ButtonRow leaveMatchRow() { return press(pause_button::kLeaveMatch, "leaveOnlineMatch"); }
 
 void PauseController::takeTapScreen() {
     TapScreen* taps = object().getBehaviour<TapScreen>();

@@ -240,8 +240,8 @@ void Lockstep::takeInputFrame(InputFrame& m) {
 }
 
 bool Lockstep::ready(std::uint32_t frame) {
-    if (link_.ending() != Ending::None) return false;
     if (free_) return true;
+    if (link_.ending() != Ending::None) return false;
     const Owner owner = ownerOf_();
     if (owner != localOwner() && owner != Owner::Free) {
         if (peerInputs_.count(frame)) return true;
@@ -255,11 +255,11 @@ bool Lockstep::ready(std::uint32_t frame) {
     return true;
 }
 
-void Lockstep::takeInput(std::uint32_t frame, const InputState& local, InputState& out) {
+bool Lockstep::takeInput(std::uint32_t frame, const InputState& local, InputState& out) {
     lastStepped_ = frame;
     if (free_) {
         out = local;
-        return;
+        return true;
     }
     const Owner owner = ownerOf_();
     FrameInput input;
@@ -272,6 +272,7 @@ void Lockstep::takeInput(std::uint32_t frame, const InputState& local, InputStat
     }
     remember(frame, owner, input);
     applyFrameInput(input, out);
+    return owner == localOwner() || owner == Owner::Free;
 }
 
 void Lockstep::remember(std::uint32_t frame, Owner owner, const FrameInput& input) {
@@ -321,6 +322,7 @@ void Lockstep::endWithDesync() {
 void Lockstep::leave() {
     if (link_.ending() == Ending::None) link_.send(Quit{});
     link_.net().poll();
+    free_ = true;
 }
 
 // Both sides' inputs as this copy applied them, one frame a line, and both sides' hashes.

@@ -122,13 +122,15 @@ public:
     void poll(int waitMilliseconds = 0);
     // Whether frame `frame` can be stepped now.
     bool ready(std::uint32_t frame);
-    // The input of `frame`: this copy's own (sent to the peer) or the peer's.
-    void takeInput(std::uint32_t frame, const InputState& local, InputState& out);
+    // The input of `frame`: this copy's own (sent to the peer) or the peer's; true for its own.
+    bool takeInput(std::uint32_t frame, const InputState& local, InputState& out);
     // After a frame: the turn's hash (`hashNow` is asked only then) when the turn changed
     // (`round` the match's turn token) or the match finished, which also ends the lockstep.
     void afterFrame(std::uint32_t frame, int round, bool finished, const std::function<std::uint64_t()>& hashNow);
-    // Said to the peer when this player leaves.
+    // Said to the peer when this player leaves; this copy goes on alone.
     void leave();
+    // After an early ending this copy goes on alone, on its own input.
+    void goAlone() { free_ = true; }
     bool free() const { return free_; }
     // Where the report of a desync went, once one was written.
     const std::optional<std::filesystem::path>& reportWritten() const { return reportWritten_; }

@@ -5,9 +5,11 @@
 #include "match/global_game_manager.h"
 #include "names/game_names.h"
 #include "names/game_tags.h"
+#include "online/online_play.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/match_scene_pause.h"
+#include "scenes/online_match_panel.h"
 #include "scenes/screen_prefabs.h"
 #include "teams/opponent_ai.h"
 #include "teams/player_ai.h"
@@ -75,6 +77,7 @@ void buildMatchScene(Scene& scene, int league) {
     addGoalBanner(scene, manager);
     addRestartGate(scene, addPauseMenus(scene, manager, league, matchPauseVariant(league)), league);
     addSideControllers(scene);
+    if (scene.game().state<OnlinePlay>().active) addOnlineEndPanel(scene);
 }
 
 }  // namespace tarvenia

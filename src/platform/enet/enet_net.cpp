@@ -16,6 +16,9 @@ constexpr std::size_t kChannels = 1;
 constexpr enet_uint8 kReliableChannel = 0;
 // ENet gives up on a silent peer later than the game does (10 s), so the game's own message wins.
 constexpr enet_uint32 kEnetTimeoutMs = 15000;
+// How long a copy that closes waits for the peer to take its last messages and the goodbye.
+constexpr int kGoodbyeWaitMs = 500;
+constexpr int kGoodbyeStepMs = 10;
 
 std::string addressText(const ENetAddress& address) {
     char host[64] = {};
@@ -97,7 +100,7 @@ public:
 
     void close() override {
         if (peer_ && connected_) {
-            enet_peer_disconnect_now(peer_, 0);
+            sayGoodbye();
             log_.info("Net: connection closed");
         }
         peer_ = nullptr;
@@ -107,6 +110,19 @@ public:
     }
 
 private:
+    // What is still queued goes first (the game's last word to the peer), then the goodbye;
+    // a peer that does not answer it in time is dropped.
+    void sayGoodbye() {
+        enet_peer_disconnect_later(peer_, 0);
+        ENetEvent event;
+        for (int waited = 0; waited < kGoodbyeWaitMs; waited += kGoodbyeStepMs) {
+            if (enet_host_service(host_, &event, kGoodbyeStepMs) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return;
+        }
+        enet_peer_reset(peer_);
+    }
+
     bool createHost(const ENetAddress* address, std::string& error) {
         close();
         if (!initialized_) {
