@@ -30,8 +30,10 @@
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
+#include "online/online_match.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
+#include "scenes/online_lobby_scene.h"
 #include "scenes/scene_catalog.h"
 
 namespace tarvenia {
@@ -212,11 +214,9 @@ int runGame(const Options& options) {
         log->error("Cannot load the game's data: {}", error);
         return 1;
     }
-    std::unique_ptr<OnlineRun> online;
-    if (options.online && !(online = OnlineRun::connect(*options.online, services, seed, dataDir, *log, autoplayer)))
-        return 1;
-    if (online) seed = online->seed();
+    services.input = std::make_unique<online::OnlineInput>(std::move(services.input));
     Game game(std::move(services), log, seed);
+    game.state<online::OnlineMatchHolder>().reportFolder = dataDir;
     installGameAssets(game, *assets);
     assets.reset();
     makeEveryClip(game.sounds());
@@ -229,11 +229,14 @@ int runGame(const Options& options) {
     applyPrefOverrides(game.prefs(), options.prefs, *log);
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
-    if (online) first = online->install(game);
+    if (options.online) {
+        if (!startOnlineFromCommandLine(game, *options.online, seed, autoplayer)) return 1;
+        first = kOnlineLobbyScene;
+    }
     if (!game.start(first)) return 2;
     int exitCode = 0;
-    if (online)
-        exitCode = online->run(game, options, autoplayer);
+    if (options.online)
+        exitCode = runOnline(game, options, autoplayer);
     else if (options.headless)
         runHeadless(game, options, *log, autoplayer);
     else
