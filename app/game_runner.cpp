@@ -75,6 +75,7 @@ void runHeadless(Game& game, const Options& options, spdlog::logger& log, const 
             break;
         }
         const auto start = Clock::now();
+        if (runOnlineFrame(game, true)) continue;
         game.frame(kHeadlessFrame);
         if (Clock::now() - start > longest) {
             longest = Clock::now() - start;
@@ -92,6 +93,7 @@ void runWindowed(Game& game, const Options& options) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (runOnlineFrame(game, false)) continue;
         game.frame(std::min(dt, kLongestFrame));
     }
 }

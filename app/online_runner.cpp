@@ -37,6 +37,16 @@ bool startOnlineFromCommandLine(Game& game, const OnlineOptions& online, std::ui
     return true;
 }
 
+bool runOnlineFrame(Game& game, bool headless) {
+    online::OnlineMatch* match = onlineMatch(game);
+    if (!match || match->stage() != online::OnlineMatch::Stage::Playing) return false;
+    if (!match->mayStep(kWaitMilliseconds)) return true;
+    if (!headless) std::this_thread::sleep_for(kFrame);
+    game.frame(kFrameSeconds);
+    match->afterFrame();
+    return true;
+}
+
 // Both copies step 1/60 s a frame; a window shows them at that pace, a headless run as fast as
 // the other copy allows.
 int runOnline(Game& game, const Options& options, const AutoPlayer* autoplayer) {

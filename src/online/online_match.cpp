@@ -35,6 +35,7 @@ std::unique_ptr<OnlineMatch> OnlineMatch::start(Game& game, Role role, const std
     if (role == Role::Host) offer = settingsFromPrefs(game.prefs(), seed);
     std::unique_ptr<OnlineMatch> match(new OnlineMatch(game, role, folder / kReportFile, offer));
     Net& net = game.net();
+    match->port_ = port;
     if (role == Role::Host) {
         if (!net.listen(port, error)) return nullptr;
         game.log().info("Hosting a friendly on port {}; the friend joins {}:{}", port, net.localAddress(), port);
@@ -69,6 +70,8 @@ void OnlineMatch::beginMatch() {
     stage_ = Stage::Playing;
     game_.loadScene(matchSceneOf(settings_));
 }
+
+std::string OnlineMatch::shareAddress() const { return game_.net().localAddress() + ":" + std::to_string(port_); }
 
 std::uint64_t OnlineMatch::playedSeed() const {
 #ifdef TARVENIA_TEST_GUEST_SEED_OFFSET

@@ -38,6 +38,8 @@ public:
     const std::optional<MatchSettings>& offered() const { return handshake_.settings(); }
     void answer(bool accepted) { handshake_.answer(accepted); }
     bool connected() const { return link_.connected(); }
+    // What the host gives its friend to type: this machine's address and the port.
+    std::string shareAddress() const;
 
     // The frame loop's questions: whether the next frame may run (the network is polled here,
     // once a frame; `waitMilliseconds` only when the loop has nothing else to do), this frame's
@@ -63,6 +65,7 @@ private:
     Stage stage_ = Stage::Lobby;
     std::int64_t frameBase_ = 0;
     bool endedEarly_ = false;
+    std::uint16_t port_ = 0;
     MatchSettings settings_;
 };
 

@@ -1,5 +1,7 @@
 #include "scenes/menu_scene.h"
 
+#include "scenes/online_choice_scene.h"
+
 #include <string>
 
 #include "art/art_names.h"
@@ -200,7 +202,9 @@ void configure(TapScreen& taps, MenuController& menu, Game& game, const TitleBar
 void buildMenuScene(Scene& scene) {
     UiCanvas canvas = setUpMenuScreen(scene);
     GameObject& holder = scene.create("MenuController");
-    TapScreen& taps = addTapScreen(holder, tap_family::mainMenu, mainMenuRows());
+    std::vector<ButtonRow> rows = mainMenuRows();
+    rows.push_back(playOnlineRow());
+    TapScreen& taps = addTapScreen(holder, tap_family::mainMenu, std::move(rows));
     MenuController& menu = holder.addBehaviour<MenuController>();
 
     TitleBar bar = addTitleBar(canvas, "menu_title", 0, 0);
@@ -217,6 +221,7 @@ void buildMenuScene(Scene& scene) {
     addConnectionPanel(canvas);
     addRemoteCheck(canvas);
     addLanguageChooser(canvas);
+    addPlayOnlineButton(canvas);
     taps.toast = &addScreenToast(canvas, kToastY);
     addMenuConsentAndPush(canvas, taps.toast);
 }

@@ -58,7 +58,7 @@ private:
         if (!match) return {};
         if (match->ending() != online::Ending::None) return lookUpText(game(), online::endingTextKey(match->ending()));
         if (match->awaitingAnswer()) return offerText(game(), *match->offered());
-        const std::string address = match->role() == online::Role::Host ? game().net().localAddress() : "";
+        const std::string address = match->role() == online::Role::Host ? match->shareAddress() : "";
         return filledIn(lookUpText(game(), match->role() == online::Role::Host ? "online_waiting" : "online_connecting"),
                         "{address}", address);
     }

@@ -8,6 +8,7 @@
 #include "scenes/match_scene.h"
 #include "scenes/penalty_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/online_choice_scene.h"
 #include "scenes/online_lobby_scene.h"
 #include "scenes/shop_scene.h"
 #include "scenes/tournament_scene.h"
@@ -77,6 +78,7 @@ void registerGameScenes(SceneCatalog& catalog) {
         {scene_name::kShopFormation, buildShopFormationScene},
         {scene_name::kShopTeam, buildShopTeamScene},
         {kOnlineLobbyScene, buildOnlineLobbyScene},
+        {kOnlineChoiceScene, buildOnlineChoiceScene},
     };
     for (const SceneRow& row : table) catalog.add(row.name, row.build);
 }
