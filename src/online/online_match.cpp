@@ -1,9 +1,13 @@
 #include "online/online_match.h"
 
+#include <climits>
+#include <utility>
+
 #include <spdlog/logger.h>
 
 #include "match/match_state.h"
 #include "names/game_names.h"
+#include "online/online_scene_names.h"
 #include "online/online_hash.h"
 #include "online/online_play.h"
 #include "online/online_settings.h"
@@ -43,6 +47,21 @@ std::unique_ptr<OnlineMatch> OnlineMatch::start(Game& game, Role role, const std
         return nullptr;
     }
     return match;
+}
+
+bool hostFromConfiguration(Game& game) {
+    auto& holder = game.state<OnlineMatchHolder>();
+    if (!std::exchange(holder.hostingFromConfiguration, false)) return false;
+    std::string error;
+    const auto seed = std::uint64_t(game.random().rangeInt(0, INT_MAX));
+    holder.match = OnlineMatch::start(game, Role::Host, "", kDefaultNetPort, seed, error);
+    if (!holder.match) {
+        game.log().warn("No online match: {}", error);
+        game.loadScene(kOnlineChoiceScene);
+        return true;
+    }
+    game.loadScene(kOnlineLobbyScene);
+    return true;
 }
 
 void OnlineMatch::pollLobby() {

@@ -85,6 +85,11 @@ private:
 struct OnlineMatchHolder {
     std::unique_ptr<OnlineMatch> match;
     std::filesystem::path reportFolder;  // the data folder: where a desync's report goes
+    bool hostingFromConfiguration = false;  // the configuration screen's start hosts the friendly
 };
+
+// The configuration screen's start when the player chose to host: the friendly just chosen is
+// offered and the lobby opens. False when the player did not come to host.
+bool hostFromConfiguration(Game& game);
 
 }  // namespace tarvenia::online

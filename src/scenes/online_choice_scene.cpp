@@ -1,8 +1,8 @@
 #include "scenes/online_choice_scene.h"
 
-#include <climits>
-
 #include "art/art_names.h"
+#include "match/match_state.h"
+#include "match/pref_keys.h"
 #include "names/game_names.h"
 #include "online/online_address.h"
 #include "online/online_match.h"
@@ -23,6 +23,7 @@ constexpr const char* kKeyPrefix = "OnlineKey_";
 constexpr const char* kKeys = "123456789.0:";
 constexpr const char* kDeleteKey = "OnlineKeyDelete";
 constexpr std::size_t kLongestAddress = 64;
+constexpr int kLeaguesWithConfiguration = 4;
 constexpr float kCentreX = Camera::kLogicalWidth / 2;
 constexpr float kHostX = 330, kJoinX = 900;
 constexpr float kHeadingY = 150;
@@ -55,8 +56,8 @@ public:
         typed_ = game().prefs().getString(kLastAddressKey);
         if (TapScreen* taps = object().getBehaviour<TapScreen>()) {
             taps->handle("type", [this](int c, GameObject&) { type(char(c)); });
-            taps->handle("host", [this](int, GameObject&) { start(online::Role::Host); });
-            taps->handle("join", [this](int, GameObject&) { start(online::Role::Guest); });
+            taps->handle("host", [this](int, GameObject&) { chooseTheMatch(); });
+            taps->handle("join", [this](int, GameObject&) { join(); });
         }
         showLabelText(address, typed_);
     }
@@ -68,16 +69,24 @@ private:
         showLabelText(address, typed_);
     }
 
-    void start(online::Role role) {
-        std::optional<online::HostAndPort> to{online::HostAndPort{"", kDefaultNetPort}};
-        if (role == online::Role::Guest) {
-            to = online::parseHostAndPort(typed_, kDefaultNetPort);
-            if (!to) return showLabelText(note, lookUpText(game(), "online_bad_address"));
-            game().prefs().setString(kLastAddressKey, typed_);
-        }
+    // The host picks the friendly on the configuration screen; its start opens the lobby.
+    void chooseTheMatch() {
+        Prefs& prefs = game().prefs();
+        prefs.setInt(keys::gameMode, kTwoPlayers);
+        prefs.setInt(keys::isTournament, 0);
+        prefs.setInt(keys::isPenalty, 0);
+        prefs.setInt(keys::playMode, 0);
+        const int league = prefs.getInt(keys::soccerType, kFirstLeague);
+        game().state<online::OnlineMatchHolder>().hostingFromConfiguration = true;
+        game().loadScene(scene_name::config(league >= kFirstLeague && league <= kLeaguesWithConfiguration ? league : kFirstLeague));
+    }
+
+    void join() {
+        const auto to = online::parseHostAndPort(typed_, kDefaultNetPort);
+        if (!to) return showLabelText(note, lookUpText(game(), "online_bad_address"));
+        game().prefs().setString(kLastAddressKey, typed_);
         std::string error;
-        const auto seed = std::uint64_t(game().random().rangeInt(0, INT_MAX));
-        auto match = online::OnlineMatch::start(game(), role, to->host, to->port, seed, error);
+        auto match = online::OnlineMatch::start(game(), online::Role::Guest, to->host, to->port, 0, error);
         if (!match) {
             game().log().warn("No online match: {}", error);
             return showLabelText(note, lookUpText(game(), "online_no_network"));

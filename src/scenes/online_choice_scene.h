@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "online/online_scene_names.h"
 #include "platform/ui/tap_screen.h"
 
 namespace tarvenia {
@@ -10,7 +11,6 @@ namespace tarvenia {
 class Scene;
 class UiCanvas;
 
-inline constexpr const char* kOnlineChoiceScene = "OnlinePlay";
 // The last address joined, offered again next time.
 inline constexpr const char* kLastAddressKey = "online.last-address";
 
