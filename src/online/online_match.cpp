@@ -128,7 +128,11 @@ void OnlineMatch::afterFrame() {
     const MatchState& match = game_.state<MatchState>();
     lockstep_.afterFrame(matchFrame(), match.round, match.gameIsFinished,
                          [&] { return piecesHash(*game_.scene(), match, game_.random().peek()); });
-    if (game_.state<OnlinePlay>().leaveAsked) return leave();
+    if (game_.state<OnlinePlay>().leaveAsked) {
+        leave();
+        game_.loadScene(scene_name::kMenu);
+        return;
+    }
     // After the final whistle the copies part ways: what follows is this player's alone.
     if (lockstep_.free()) {
         game_.state<OnlinePlay>().active = false;
@@ -149,10 +153,8 @@ void OnlineMatch::endEarly() {
 void OnlineMatch::leave() {
     if (stage_ == Stage::Playing) game_.log().info("Leaving the online match");
     lockstep_.leave();
-    const bool wasPlaying = stage_ == Stage::Playing && game_.state<OnlinePlay>().leaveAsked;
     game_.state<OnlinePlay>() = OnlinePlay{};
     stage_ = Stage::Over;
-    if (wasPlaying) game_.loadScene(scene_name::kMenu);
 }
 
 }  // namespace tarvenia::online

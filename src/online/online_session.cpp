@@ -45,8 +45,7 @@ bool idle(const FrameInput& input) {
 
 const char* endingTextKey(Ending ending) {
     switch (ending) {
-        case Ending::None:
-        case Ending::Finished: return "";
+        case Ending::None: return "";
         case Ending::Desync: return "online_end_desync";
         case Ending::PeerLeft: return "online_end_left";
         case Ending::ConnectionLost: return "online_end_lost";
@@ -61,7 +60,6 @@ const char* endingTextKey(Ending ending) {
 const char* endingLogText(Ending ending) {
     switch (ending) {
         case Ending::None: return "the match goes on";
-        case Ending::Finished: return "the match is over";
         case Ending::Desync: return "the two games went out of step";
         case Ending::PeerLeft: return "the other player left the match";
         case Ending::ConnectionLost: return "the connection to the other player was lost";
@@ -77,7 +75,7 @@ Link::Link(Net& net, const Clock& clock, spdlog::logger& log)
     : net_(net), clock_(clock), log_(log), lastHeard_(clock.utcSeconds()), lastSent_(clock.utcSeconds()) {}
 
 void Link::send(const Message& message) {
-    if (ending_ != Ending::None && ending_ != Ending::Finished) return;
+    if (ending_ != Ending::None) return;
     const std::vector<std::uint8_t> bytes = encode(message);
     net_.send(bytes);
     lastSent_ = clock_.utcSeconds();

@@ -33,7 +33,6 @@ enum class Role { Host, Guest };
 
 enum class Ending {
     None,
-    Finished,          // the final whistle: both copies go on alone
     Desync,            // the pieces differ between the copies
     PeerLeft,          // the other player left the match or quit
     ConnectionLost,    // the connection dropped

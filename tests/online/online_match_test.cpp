@@ -91,10 +91,13 @@ protected:
         return "--headless --autoplay --log-level debug --seed " + std::to_string(seed) + " --data-dir " +
                (dir / who).string() + " --dump " + (dir / (who + ".json")).string();
     }
-    // The host offers the shortest clock; `joinPort` is where the guest connects.
-    void play(std::uint16_t joinPort, const std::string& guestBinary = TARVENIA_BINARY) {
-        Copy host(TARVENIA_BINARY, copyArgs("host", 11) + " --pref GameTime=0 --host " + std::to_string(port),
-                  dir / "host.log");
+    // The host offers the shortest clock; `joinPort` is where the guest connects. `hostPlayer`
+    // replaces the host's built-in player.
+    void play(std::uint16_t joinPort, const std::string& guestBinary = TARVENIA_BINARY,
+              const std::string& hostPlayer = "") {
+        std::string hostArgs = copyArgs("host", 11) + " --pref GameTime=0 --host " + std::to_string(port);
+        if (!hostPlayer.empty()) hostArgs.replace(hostArgs.find("--autoplay"), 10, hostPlayer);
+        Copy host(TARVENIA_BINARY, hostArgs, dir / "host.log");
         Copy guest(guestBinary, copyArgs("guest", 12) + " --join 127.0.0.1:" + std::to_string(joinPort),
                    dir / "guest.log");
         guestExit = guest.wait();
@@ -154,6 +157,19 @@ TEST_F(OnlineMatch, CopiesThatPartAreStoppedAtTheFirstTurnOnBothWithAReport) {
         EXPECT_NE(report.find("\nhash here round 1 frame 1 "), std::string::npos) << report;
         EXPECT_NE(report.find("\nhash there round 1 frame 1 "), std::string::npos) << report;
     }
+}
+
+TEST_F(OnlineMatch, APlayerWhoLeavesEndsTheMatchOnTheOtherCopyWithTheMessage) {
+    const fs::path script = dir / "leave.txt";
+    std::ofstream(script) << "1.5 key P\n2.5 tap LeaveMatchBtn\n";
+    play(port, TARVENIA_BINARY, "--frames 400 --input " + script.string());
+    EXPECT_EQ(hostExit, 0) << hostLog;
+    const auto left = hostLog.find("Leaving the online match"), atMenu = hostLog.find("Scene \"Menu\" loaded");
+    ASSERT_NE(atMenu, std::string::npos) << hostLog;
+    EXPECT_LT(left, atMenu) << hostLog;
+    EXPECT_EQ(guestExit, 1) << guestLog;
+    EXPECT_NE(guestLog.find("[warning] Online match ended: the other player left the match"), std::string::npos)
+        << guestLog;
 }
 
 }  // namespace
