@@ -60,6 +60,7 @@ int runOnline(Game& game, const Options& options, const AutoPlayer* autoplayer) 
         }
         online::OnlineMatch* match = onlineMatch(game);
         if (match && match->endedEarly() && options.headless) return 1;
+        if (match && options.headless && !match->lobbyHasNews(kWaitMilliseconds)) continue;
         waiting = match && !match->mayStep(waiting ? kWaitMilliseconds : 0);
         if (waiting) continue;
         if (!options.headless) {

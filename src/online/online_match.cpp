@@ -64,6 +64,13 @@ bool hostFromConfiguration(Game& game) {
     return true;
 }
 
+bool OnlineMatch::lobbyHasNews(int milliseconds) {
+    if (stage_ != Stage::Lobby) return true;
+    link_.poll(milliseconds);
+    return link_.hasMessages() || awaitingAnswer() || link_.ending() != Ending::None ||
+           (link_.connected() && !handshake_.greeted());
+}
+
 void OnlineMatch::pollLobby() {
     if (stage_ != Stage::Lobby) return;
     handshake_.poll();

@@ -34,6 +34,10 @@ public:
     bool endedEarly() const { return endedEarly_; }
     // The lobby, once a frame: on agreement the match scene is asked for.
     void pollLobby();
+    // For a run with nothing to show: whether a lobby frame has anything to do now (the peer
+    // said something, or the player has an answer to give), waiting up to `milliseconds` for
+    // the peer. Frames in which nothing can happen are not run. Always true outside the lobby.
+    bool lobbyHasNews(int milliseconds);
     bool awaitingAnswer() const { return handshake_.awaitingAnswer(); }
     const std::optional<MatchSettings>& offered() const { return handshake_.settings(); }
     void answer(bool accepted) { handshake_.answer(accepted); }

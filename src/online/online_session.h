@@ -59,6 +59,7 @@ public:
     void poll(int waitMilliseconds = 0);
     // The oldest message not taken yet; none once the link has ended.
     std::optional<Message> next();
+    bool hasMessages() const { return !inbox_.empty(); }
     // Ends the link for `ending` (the first reason stays), logging it with `detail`.
     void end(Ending ending, const std::string& detail = {});
     Ending ending() const { return ending_; }
@@ -95,6 +96,7 @@ public:
     const std::optional<MatchSettings>& settings() const { return settings_; }
     bool awaitingAnswer() const { return role_ == Role::Guest && settings_ && !done_ && !answered_; }
     bool done() const { return done_; }
+    bool greeted() const { return saidHello_; }
 
 private:
     void take(const Message& message);

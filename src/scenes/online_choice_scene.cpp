@@ -24,7 +24,6 @@ constexpr const char* kKeys = "123456789.0:";
 constexpr const char* kDeleteKey = "OnlineKeyDelete";
 constexpr std::size_t kLongestAddress = 64;
 constexpr int kLeaguesWithConfiguration = 4;
-constexpr float kCentreX = Camera::kLogicalWidth / 2;
 constexpr float kHostX = 330, kJoinX = 900;
 constexpr float kHeadingY = 150;
 constexpr Vec2 kHeadingSize{440, 44};

@@ -161,7 +161,8 @@ TEST_F(OnlineMatch, CopiesThatPartAreStoppedAtTheFirstTurnOnBothWithAReport) {
 
 TEST_F(OnlineMatch, APlayerWhoLeavesEndsTheMatchOnTheOtherCopyWithTheMessage) {
     const fs::path script = dir / "leave.txt";
-    std::ofstream(script) << "1.5 key P\n2.5 tap LeaveMatchBtn\n";
+    // The host's turn lasts its whole 15 s as nobody shoots for it: it pauses and leaves in it.
+    std::ofstream(script) << "3 key P\n4 tap LeaveMatchBtn\n";
     play(port, TARVENIA_BINARY, "--frames 400 --input " + script.string());
     EXPECT_EQ(hostExit, 0) << hostLog;
     const auto left = hostLog.find("Leaving the online match"), atMenu = hostLog.find("Scene \"Menu\" loaded");
