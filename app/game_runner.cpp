@@ -9,6 +9,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "online/online_match.h"
 #include "online_runner.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/clock.h"
@@ -30,7 +31,6 @@
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sqlite/sqlite_prefs.h"
 #include "platform/text_resources.h"
-#include "online/online_match.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
 #include "scenes/online_lobby_scene.h"
@@ -243,6 +243,7 @@ int runGame(const Options& options) {
         runHeadless(game, options, *log, autoplayer);
     else
         runWindowed(game, options);
+    leaveOnlineMatch(game);
 
     if (!game.prefs().flush()) {
         log->error("The last preference changes could not be saved and are lost: {}",

@@ -70,8 +70,12 @@ int runOnline(Game& game, const Options& options, const AutoPlayer* autoplayer) 
         game.frame(kFrameSeconds);
         if (match) match->afterFrame();
     }
-    if (online::OnlineMatch* match = onlineMatch(game)) match->leave();
+    leaveOnlineMatch(game);
     return 0;
+}
+
+void leaveOnlineMatch(Game& game) {
+    if (online::OnlineMatch* match = onlineMatch(game)) match->leave();
 }
 
 }  // namespace tarvenia
