@@ -24,6 +24,7 @@
 #include "platform/enet/enet_net.h"
 #include "platform/game.h"
 #include "platform/headless/logging_services.h"
+#include "platform/headless/null_services.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/log_text.h"
@@ -216,6 +217,8 @@ int runGame(const Options& options) {
         log->error("Cannot load the game's data: {}", error);
         return 1;
     }
+    // Without a player of its own the game still reads (and says it has) no input.
+    if (!services.input) services.input = std::make_unique<NullInput>(*log);
     services.input = std::make_unique<online::OnlineInput>(std::move(services.input));
     Game game(std::move(services), log, seed);
     game.state<online::OnlineMatchHolder>().reportFolder = dataDir;
