@@ -7,6 +7,7 @@
 #include "platform/game.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/screen_prefabs.h"
+#include "teams/formation_manager.h"
 
 namespace tarvenia {
 
@@ -22,11 +23,18 @@ constexpr float kAnswerRowY = 560;
 constexpr float kAnswerGap = 40;
 constexpr const char* kMinutesOfClockCode[] = {"3", "5", "8"};
 
+// The team-size code: 1 is four units, 2 three, any other five.
+const char* unitsOfCode(int code) { return code == 1 ? "4" : code == 2 ? "3" : "5"; }
+
 std::string offerText(Game& game, const online::MatchSettings& s) {
     std::string text = lookUpText(game, "online_offer");
     text = filledIn(text, "{team1}", s.player1Name);
     text = filledIn(text, "{team2}", s.player2Name);
-    return filledIn(text, "{minutes}", kMinutesOfClockCode[s.gameTime]);
+    text = filledIn(text, "{formation1}", FormationManager::getFormationString(s.playerFormation));
+    text = filledIn(text, "{formation2}", FormationManager::getFormationString(s.player2Formation));
+    text = filledIn(text, "{minutes}", kMinutesOfClockCode[s.gameTime]);
+    text = filledIn(text, "{units}", unitsOfCode(s.playersNumber));
+    return filledIn(text, "{field}", std::to_string(s.gameField + 1));
 }
 
 class OnlineLobby : public Behaviour {
