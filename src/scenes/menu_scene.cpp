@@ -1,7 +1,5 @@
 #include "scenes/menu_scene.h"
 
-#include "scenes/online_choice_scene.h"
-
 #include <string>
 
 #include "art/art_names.h"
@@ -15,6 +13,7 @@
 #include "scenes/menu_scene_remote.h"
 #include "scenes/language_chooser.h"
 #include "scenes/mode_cards.h"
+#include "scenes/online_choice_scene.h"
 #include "scenes/screen_prefabs.h"
 
 namespace tarvenia {
