@@ -11,6 +11,8 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/asset_dir.h"
+#include "online/online_match.h"
+#include "online_runner.h"
 #include "platform/box2d/box2d_physics.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
@@ -21,9 +23,11 @@
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/settings_defaults.h"
 #include "platform/dump.h"
+#include "platform/enet/enet_net.h"
 #include "platform/game.h"
 #include "platform/headless/logging_services.h"
 #include "platform/headless/recorded_input.h"
+#include "platform/headless/null_services.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/input_recorder.h"
@@ -38,6 +42,7 @@
 #include "platform/window_placement.h"
 #include "play/autoplay.h"
 #include "scenes/game_assets.h"
+#include "scenes/online_lobby_scene.h"
 #include "scenes/scene_catalog.h"
 #include "bug_report.h"
 #include "replay_window.h"
@@ -99,6 +104,7 @@ void runHeadless(Game& game, const Options& options, spdlog::logger& log, const 
             break;
         }
         const auto start = Clock::now();
+        if (runOnlineFrame(game, true)) continue;
         game.frame(replay ? replay->stepOf(game.frameCount() + 1) : kHeadlessFrame);
         if (game.frameCount() == 1) afterFirstFrame();
         if (Clock::now() - start > longest) {
@@ -118,6 +124,7 @@ void runWindowed(Game& game, const Options& options, const RecordedInput* replay
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (runOnlineFrame(game, false)) continue;
         game.frame(replay ? replay->stepOf(game.frameCount() + 1) : std::min(dt, kLongestFrame));
         if (game.frameCount() == 1) afterFirstFrame();
     }
@@ -246,7 +253,7 @@ int runGame(const Options& given) {
     const std::map<std::string, PrefValue> replayPrefs = input.recording ? input.recording->header.prefs
                                                                          : std::map<std::string, PrefValue>{};
     auto scripted = makeScriptedInput(options, seed, std::move(input), gameClock, *log);
-    const auto* autoplayer = dynamic_cast<const AutoPlayer*>(scripted.get());
+    auto* autoplayer = dynamic_cast<AutoPlayer*>(scripted.get());
     const auto* replay = dynamic_cast<const RecordedInput*>(scripted.get());
     // Every argument is checked before the data folder is touched, so a mistyped scene stores
     // none of the --pref values given with it.
@@ -291,6 +298,7 @@ int runGame(const Options& given) {
     std::optional<WindowParts> window;
     ReplayControls replayControls;
     ReplayDisplay* replayDisplay = nullptr;
+    services.net = makeEnetNet(*log);
     DesktopAds* desktopAds = nullptr;
     DesktopConsent* desktopConsent = nullptr;
     addLayers(services, windowLayers, !options.noAds, *log, desktopAds, desktopConsent);
@@ -332,7 +340,11 @@ int runGame(const Options& given) {
         log->error("Cannot load the game's data: {}", error);
         return 1;
     }
+    // Without a player of its own the game still reads (and says it has) no input.
+    if (!services.input) services.input = std::make_unique<NullInput>(*log);
+    services.input = std::make_unique<online::OnlineInput>(std::move(services.input));
     Game game(std::move(services), log, seed);
+    game.state<online::OnlineMatchHolder>().reportFolder = dataDir;
     installGameAssets(game, *assets);
     assets.reset();
     // Art is made when it is shown or played, so a headless run makes none; a window draws its first
@@ -352,6 +364,10 @@ int runGame(const Options& given) {
         applyPrefOverrides(game.prefs(), options.prefs, *log);
 
     std::string first = options.scene ? *options.scene : game.catalog().nameAt(0).value_or("");
+    if (options.online) {
+        if (!startOnlineFromCommandLine(game, *options.online, seed, autoplayer)) return 1;
+        first = kOnlineLobbyScene;
+    }
     if (recorder && options.record) warnOfUnrecordedReplies(game.settings(), *log);
     if (recorder && !recorder->begin(recordingHeader(seed, first, windowLayers, !options.noAds, game.settings(),
                                                      game.prefs()),
@@ -365,17 +381,21 @@ int runGame(const Options& given) {
                          replayDisplay ? &replayControls : nullptr);
     }
     if (window) drawShownPictures(*game.scene(), game.pictures());
-    if (options.headless)
+    int exitCode = 0;
+    if (options.online)
+        exitCode = runOnline(game, options, autoplayer);
+    else if (options.headless)
         runHeadless(game, options, *log, autoplayer, replay, afterFirstFrame);
     else if (replayDisplay)
         runReplayWindow(game, {*replay, replayControls, *replayDisplay, window->input, *window->hud},
                         [&] { return moreFrames(game, options, replay); }, !options.frames);
     else
         runWindowed(game, options, replay, afterFirstFrame);
+    leaveOnlineMatch(game);
     if (recorder) recorder->finish(game.frameCount());
     if (replay) reportReplayEnd(*replay, game, *log);
 
-    int exitCode = savePrefs(game.prefs(), *log) ? 0 : 1;
+    if (!savePrefs(game.prefs(), *log)) exitCode = 1;
     if (options.dump && !writeDump(game, *options.dump)) exitCode = 1;
     // The window's place belongs to this desktop, not to the run: it is stored after the dump, so a
     // run and its replay in another window (or none) end with the same snapshot.

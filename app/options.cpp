@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "online_options.h"
 #include "platform/log_text.h"
 
 namespace tarvenia {
@@ -100,6 +101,8 @@ const std::vector<OptionGroup>& optionGroups() {
         {"Scripted and test runs",
          {{"--headless"}, {"--frames", "N"}, {"--seed", "N"}, {"--autoplay"}, {"--input", "FILE"}, {"--dump", "FILE"},
           {"--screenshot", "FILE"}}},
+        {"Record and replay", {{"--record", "FILE"}, {"--replay", "FILE"}}},
+        {"Playing online", {{"--host", "[PORT]"}, {"--join", "HOST[:PORT]"}}},
         {"Diagnostics", {{"--log-level", "LEVEL"}, {"--list-scenes"}, {"--help"}, {"--version"}}},
     };
     return groups;
@@ -146,6 +149,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                    "Play a recording back in the window: Space pauses, Right steps a frame, 1-4 set the speed")
         ->excludes("--headless");
     app.add_flag("--list-scenes", o.listScenes, "Print every scene's name, one a line in scene-table order, and quit");
+    // The networked friendly's options.
+    OnlineOptionTexts onlineTexts;
+    addOnlineOptions(app, onlineTexts);
     groupOptions(app);
     try {
         app.parse(argc, argv);
@@ -153,6 +159,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         result.exitCode = e.get_exit_code() == 0 ? 0 : kUsageErrorExitCode;
         result.message = e.get_exit_code() == 0 ? app.help() : std::string(e.what());
         if (dynamic_cast<const CLI::CallForVersion*>(&e)) result.message = e.what();
+        return result;
+    }
+    if (auto error = readOnlineOptions(onlineTexts, o)) {
+        result.exitCode = kUsageErrorExitCode;
+        result.message = *error;
         return result;
     }
     for (const auto& text : prefTexts) {

@@ -17,6 +17,13 @@ struct PrefOverride {
     std::string warning;
 };
 
+// A networked friendly started from the command line: hosting on `port`, or joining `host`:`port`.
+struct OnlineOptions {
+    bool hosting = false;
+    std::string host;
+    std::uint16_t port = 0;
+};
+
 struct Options {
     bool headless = false;
     std::optional<std::string> scene;
@@ -38,6 +45,7 @@ struct Options {
     // back in the window with pause, step and speed keys (--input plays it too, windowed or not).
     std::optional<std::string> record;
     std::optional<std::string> replay;
+    std::optional<OnlineOptions> online;  // --host, --join
 };
 
 // The exit code of every command-line mistake.

@@ -5,6 +5,7 @@
 #include "match/match_state.h"
 #include "match/pref_keys.h"
 #include "names/game_names.h"
+#include "online/online_match.h"
 #include "platform/game.h"
 #include "platform/glide.h"
 
@@ -165,6 +166,7 @@ std::optional<ConfigController::StartRoute> ConfigController::startRoute() const
 }
 
 void ConfigController::startChosenMode() {
+    if (online::hostFromConfiguration(game())) return;
     std::optional<StartRoute> route = startRoute();
     if (!route) {
         game().log().error("No scene for the stored mode (IsTournament {}, TournamentType {}, SoccerType {}); "

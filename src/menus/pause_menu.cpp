@@ -5,6 +5,7 @@
 
 #include "match/match_state.h"
 #include "menus/options_controller.h"
+#include "online/online_play.h"
 #include "platform/game.h"
 #include "platform/scene.h"
 #include "teams/ingame_formation.h"
@@ -52,9 +53,12 @@ void PauseController::update() {
 void PauseController::PauseGame() {
     game().log().info("Game is Paused...");
     isPaused = true;
-    savedTimeScale = float(game().timeScale());
-    game().setTimeScale(kFrozen);
-    game().audio().setGlobalVolume(kMuted);
+    // A networked match goes on under the panel: the other copy's clock does not stop.
+    if (!game().state<OnlinePlay>().active) {
+        savedTimeScale = float(game().timeScale());
+        game().setTimeScale(kFrozen);
+        game().audio().setGlobalVolume(kMuted);
+    }
     offerFormations();
     setShown(pausePlane, true);
     currentPage = Page::PAUSE;
@@ -70,8 +74,10 @@ void PauseController::offerFormations() {
 void PauseController::UnPauseGame() {
     game().log().info("Unpause");
     isPaused = false;
-    game().setTimeScale(savedTimeScale);
-    game().audio().setGlobalVolume(kFullVolume);
+    if (!game().state<OnlinePlay>().active) {
+        game().setTimeScale(savedTimeScale);
+        game().audio().setGlobalVolume(kFullVolume);
+    }
     setShown(pausePlane, false);
     setShown(formationPlane, false);
     setShown(matchSettingsConfirm, false);

@@ -60,6 +60,12 @@ std::string formationButton(int side);
 // configuration and menu buttons the scene lays out.
 std::vector<ButtonRow> pauseRows(int variant, int panelLeague);
 
+// A networked friendly's pause panel: Resume and Leave match, over a match that goes on.
+namespace pause_button {
+inline constexpr const char* kLeaveMatch = "LeaveMatchBtn";
+}
+ButtonRow leaveMatchRow();
+
 // The pause's own steps beside its tap screen (a TapScreen on the same object, added before it).
 class PauseController : public Behaviour {
 public:

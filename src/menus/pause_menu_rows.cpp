@@ -8,6 +8,7 @@
 #include "menus/options_controller.h"
 #include "menus/pause_menu.h"
 #include "names/game_names.h"
+#include "online/online_play.h"
 #include "platform/game.h"
 #include "teams/ingame_formation.h"
 
@@ -126,6 +127,13 @@ void openOptions(PauseController& p, int) {
     if (p.options) p.options->open();
 }
 
+// Online: only this copy's own player leaves; the same tap replayed from the other player's
+// input is theirs, and their copy says so.
+void leaveOnlineMatch(PauseController& p, int) {
+    OnlinePlay& online = p.game().state<OnlinePlay>();
+    if (online.active && online.ownInput) online.leaveAsked = true;
+}
+
 using PauseStep = void (*)(PauseController&, int);
 struct NamedStep {
     const char* name;
@@ -148,6 +156,7 @@ constexpr NamedStep kSteps[] = {
     {"askForConfig", askForConfig},
     {"formationFromPausePanel", formationFromPausePanel},
     {"openOptions", openOptions},
+    {"leaveOnlineMatch", leaveOnlineMatch},
 };
 
 ButtonRow press(std::string button, const char* step, int arg = 0, bool laidOut = true) {
@@ -227,6 +236,7 @@ bool FormationPanelBackKey::onBackKey() {
     pause->formationDone();
     return true;
 }
+ButtonRow leaveMatchRow() { return press(pause_button::kLeaveMatch, "leaveOnlineMatch"); }
 
 void PauseController::takeTapScreen() {
     TapScreen* taps = object().getBehaviour<TapScreen>();

@@ -49,6 +49,7 @@ void Game::fillMissingServices() {
     if (!services_.textResources) services_.textResources = std::make_unique<NullTextResources>(log);
     if (!services_.textMetrics) services_.textMetrics = std::make_unique<EstimatedTextMetrics>(log);
     if (!services_.http) services_.http = std::make_unique<NullHttp>(log);
+    if (!services_.net) services_.net = std::make_unique<NullNet>(log);
     // Without a clock of its own the game reads the device's: there is no sensible "no time".
     if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
 }

@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/http.h"
 #include "platform/input.h"
+#include "platform/net.h"
 #include "platform/physics.h"
 #include "platform/picture.h"
 #include "platform/prefs.h"
@@ -72,6 +73,7 @@ struct GameServices {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Http> http;
     std::unique_ptr<Display> display;  // empty when headless
+    std::unique_ptr<Net> net;
 };
 
 class Game {
@@ -122,6 +124,7 @@ public:
     const Clock& clock() const { return *services_.clock; }
     Http& http() { return *services_.http; }
     Display* display() { return services_.display.get(); }
+    Net& net() { return *services_.net; }
     PictureLibrary& pictures() { return pictures_; }
     SoundBank& sounds() { return sounds_; }
     Settings& settings() { return settings_; }

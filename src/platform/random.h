@@ -18,6 +18,11 @@ public:
     float rangeFloat(float a, float b) { return a + (b - a) * value(); }
     // Uniform float in [0, 1].
     float value() { return float(double(engine_() >> 11) / double((std::uint64_t(1) << 53) - 1)); }
+    // The next raw draw, without taking it: equal on two games whose draws so far are equal.
+    std::uint64_t peek() const {
+        std::mt19937_64 copy = engine_;
+        return copy();
+    }
 
 private:
     std::mt19937_64 engine_;

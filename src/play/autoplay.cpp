@@ -139,6 +139,7 @@ void AutoPlayer::poll(InputState& state, double, const Scene& scene) {
     if (onScreen) return;
     const MatchState& match = scene.game().state<MatchState>();
     std::string side = sideToPlay(match);
+    if (!ownSide_.empty() && side != ownSide_) side.clear();
     // A kick being aimed comes first; the keeper is taken up once it is released, or while the
     // other side kicks.
     bool aiming = phase_ == Phase::Thinking || phase_ == Phase::Pulling || (phase_ == Phase::Waiting && !side.empty());

@@ -16,6 +16,8 @@ class AutoPlayer : public InputSource {
 public:
     explicit AutoPlayer(std::uint64_t seed);
     void poll(InputState& state, double runSeconds, const Scene& scene) override;
+    // In a networked match each copy's player aims for its own side alone (a side tag).
+    void playOnlySide(std::string side) { ownSide_ = std::move(side); }
     // Why the run has nothing left for the player, once it has not: a finished match whose
     // screen offers nothing more to tap (a friendly's result), or the menu at the end of a
     // tournament run. Empty while there is something to take.
@@ -53,6 +55,7 @@ private:
     bool sawBracket_ = false;
     int framesWithNothingAfterTheEnd_ = 0;
     std::string finished_;
+    std::string ownSide_;  // empty: every human side
 };
 
 }  // namespace tarvenia

@@ -5,10 +5,12 @@
 #include "match/global_game_manager.h"
 #include "names/game_names.h"
 #include "names/game_tags.h"
+#include "online/online_play.h"
 #include "scenes/game_assets.h"
 #include "scenes/match_assists.h"
 #include "scenes/match_scene_parts.h"
 #include "scenes/match_scene_pause.h"
+#include "scenes/online_match_panel.h"
 #include "scenes/screen_prefabs.h"
 #include "teams/opponent_ai.h"
 #include "teams/player_ai.h"
@@ -77,6 +79,7 @@ void buildMatchScene(Scene& scene, int league) {
     addRestartGate(scene, addPauseMenus(scene, manager, league, matchPauseVariant(league)), league);
     addSideControllers(scene);
     addMatchAssists(scene, manager);
+    if (scene.game().state<OnlinePlay>().active) addOnlineEndPanel(scene);
 }
 
 }  // namespace tarvenia

@@ -12,6 +12,7 @@
 #include "menus/options_controller.h"
 #include "menus/reward_manager.h"
 #include "names/game_names.h"
+#include "online/online_play.h"
 #include "platform/game.h"
 #include "platform/ui/ui_modal.h"
 #include "platform/ui/ui_widgets.h"
@@ -112,6 +113,14 @@ void addPauseFormationButtons(const UiCanvas& canvas, GameObject& panel, PauseCo
     }
 }
 
+// A networked friendly's panel offers what cannot part the two copies: back to the match, or out.
+void addOnlinePauseRows(const UiCanvas& canvas, GameObject& panel, PausePanelRows& rows) {
+    addPanelButton(canvas, panel, pause_button::kResume, rows.take(), kPauseLayer + 2, art::kButtonPrimary,
+                   UiCaption::ofKey("pause_resume"));
+    addPanelButton(canvas, panel, pause_button::kLeaveMatch, rows.take(), kPauseLayer + 2, art::kButtonDanger,
+                   UiCaption::ofKey("pause_leave_match"));
+}
+
 GameObject& addPausePanel(const UiCanvas& canvas, PauseController& pause, bool twoPlayers) {
     Scene& scene = canvas.scene();
     GameObject& panel = canvas.group("PausePlane");
@@ -128,6 +137,10 @@ GameObject& addPausePanel(const UiCanvas& canvas, PauseController& pause, bool t
     column.header = {scene.findAny("PausePlaneTitle")};
     column.frame = {scene.findAny("PausePlaneBacking"), scene.findAny("PausePlaneBackground")};
     PausePanelRows rows{anchoredIn(box, Anchor::Top, kPanelButtonSize, {0, title.bottom() - box.top() + kPanelButtonGap})};
+    if (canvas.scene().game().state<OnlinePlay>().active) {
+        addOnlinePauseRows(canvas, panel, rows);
+        return panel;
+    }
     auto button = [&](const std::string& name, const char* picture, const char* key) {
         column.rows.push_back(
             {&addPanelButton(canvas, panel, name, rows.take(), kPauseLayer + 2, picture, UiCaption::ofKey(key))});
@@ -239,7 +252,9 @@ PauseController& addPauseMenus(Scene& scene, GlobalGameManager& manager, int lea
                             UiCaption::ofKey("hud_pause"));
     GameObject& owner = scene.create("PauseController");
     const int panelLeague = std::min(league, kLastLeagueWithScreens);
-    TapScreen& taps = owner.addBehaviour<TapScreen>(tap_family::pressRouted, pauseRows(variant, panelLeague));
+    std::vector<ButtonRow> rows = pauseRows(variant, panelLeague);
+    if (scene.game().state<OnlinePlay>().active) rows.push_back(leaveMatchRow());
+    TapScreen& taps = owner.addBehaviour<TapScreen>(tap_family::pressRouted, std::move(rows));
     taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep};
     PauseController& pause = addController(owner, variant);
     bool twoPlayers = scene.game().prefs().getInt(keys::gameMode) == kTwoPlayers;

@@ -14,6 +14,7 @@
 #include "scenes/language_chooser.h"
 #include "scenes/mode_cards.h"
 #include "scenes/options_panel.h"
+#include "scenes/online_choice_scene.h"
 #include "scenes/screen_prefabs.h"
 
 namespace tarvenia {
@@ -203,7 +204,9 @@ void configure(TapScreen& taps, MenuController& menu, Game& game, const TitleBar
 void buildMenuScene(Scene& scene) {
     UiCanvas canvas = setUpMenuScreen(scene);
     GameObject& holder = scene.create("MenuController");
-    TapScreen& taps = addTapScreen(holder, tap_family::mainMenu, mainMenuRows());
+    std::vector<ButtonRow> rows = mainMenuRows();
+    rows.push_back(playOnlineRow());
+    TapScreen& taps = addTapScreen(holder, tap_family::mainMenu, std::move(rows));
     MenuController& menu = holder.addBehaviour<MenuController>();
 
     TitleBar bar = addTitleBar(canvas, "menu_title", 0, 0);
@@ -220,6 +223,7 @@ void buildMenuScene(Scene& scene) {
     addConnectionPanel(canvas);
     addRemoteCheck(canvas);
     addLanguageChooser(canvas);
+    addPlayOnlineButton(canvas);
     taps.toast = &addScreenToast(canvas, kToastY);
     addMenuConsentAndPush(canvas, taps.toast);
     // The options: the gear in the title bar and the layer it opens.

@@ -8,6 +8,8 @@
 #include "scenes/match_scene.h"
 #include "scenes/penalty_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/online_choice_scene.h"
+#include "scenes/online_lobby_scene.h"
 #include "scenes/shop_scene.h"
 #include "scenes/tournament_scene.h"
 #include "scenes/widget_gallery.h"
@@ -75,6 +77,8 @@ void registerGameScenes(SceneCatalog& catalog) {
         {scene_name::kShop, buildShopScene},
         {scene_name::kShopFormation, buildShopFormationScene},
         {scene_name::kShopTeam, buildShopTeamScene},
+        {kOnlineLobbyScene, buildOnlineLobbyScene},
+        {kOnlineChoiceScene, buildOnlineChoiceScene},
     };
     for (const SceneRow& row : table) catalog.add(row.name, row.build);
 }
