@@ -108,6 +108,22 @@ const std::vector<OptionGroup>& optionGroups() {
     return groups;
 }
 
+// Each option with the name of its value alone (not CLI11's checks and exclusions), and one blank
+// line between groups.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_group(std::string group, bool positional, std::vector<const CLI::Option*> opts) const override {
+        std::string text = CLI::Formatter::make_group(std::move(group), positional, std::move(opts));
+        return text.starts_with('\n') ? text.substr(1) : text;
+    }
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        return CLI::Formatter::make_usage(app, std::move(name)) + "\n";
+    }
+    std::string make_option_opts(const CLI::Option* option) const override {
+        return option->get_option_text().empty() ? "" : " " + option->get_option_text();
+    }
+};
+
 // Help and version are added last so that their group comes after the others.
 void groupOptions(CLI::App& app) {
     app.set_help_flag("-h,--help", "Print this help and quit");
@@ -116,8 +132,9 @@ void groupOptions(CLI::App& app) {
         for (const ListedOption& listed : group.options)
             if (CLI::Option* option = app.get_option_no_throw(listed.name)) {
                 option->group(group.title);
-                if (*listed.value) option->type_name(listed.value);
+                option->option_text(listed.value);
             }
+    app.formatter(std::make_shared<HelpFormatter>());
 }
 }  // namespace
 
@@ -127,31 +144,31 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     CLI::App app{"Tarvenia Soccer: turn-based flick soccer on a table seen from above.", kProgramName};
     app.footer(kExitCodes);
     std::vector<std::string> prefTexts, settingTexts;
-    app.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames, as fast as possible");
     app.add_option("--scene", o.scene, "Start at this scene instead of the first");
+    app.add_option("--pref", prefTexts, "Write a preference before the first scene loads (KEY=VALUE, repeatable)");
+    app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
+    app.add_flag("--no-ads", o.noAds, "Hide the advertising stand-ins");
+    app.add_flag("--dev", o.dev, "Developer keys and shortcuts (a tournament's W/L/P, R to reload a match)");
+    app.add_option("--data-dir", o.dataDir, "Where the preference store lives");
+    app.add_option("--assets", o.assets, "The folder of the game's data files (team list, languages)");
+    app.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames, as fast as possible");
     app.add_option("--frames", o.frames, "Quit after N frames")->check(wholeNumberFrom<std::int64_t>(1));
     app.add_option("--seed", o.seed, "Seed every random draw so a run repeats exactly")
         ->check(wholeNumberFrom<std::uint64_t>(0));
     app.add_flag("--autoplay", o.autoplay, "A built-in player drives the human side(s) through the input layer");
-    app.add_option("--data-dir", o.dataDir, "Where the preference store lives");
-    app.add_option("--assets", o.assets, "The folder of the game's data files (team list, languages)");
-    app.add_option("--pref", prefTexts, "Write a preference before the first scene loads (KEY=VALUE, repeatable)");
-    app.add_option("--screenshot", o.screenshot, "Save the last drawn frame as PNG");
-    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error")
-        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
     app.add_option("--input", o.inputScript, "Scripted input, one event a line");
     app.add_option("--dump", o.dump, "At exit, write a JSON snapshot of the scene and the preference store");
-    app.add_flag("--no-ads", o.noAds, "Hide the advertising stand-ins");
-    app.add_flag("--dev", o.dev, "Developer keys and shortcuts (a tournament's W/L/P, R to reload a match)");
-    app.add_option("--set", settingTexts, "Override a setting (NAME=VALUE, repeatable)");
+    app.add_option("--screenshot", o.screenshot, "Save the last drawn frame as PNG");
     app.add_option("--record", o.record, "Write the run's input to FILE, to play it again with --input or --replay");
     app.add_option("--replay", o.replay,
                    "Play a recording back in the window: Space pauses, Right steps a frame, 1-4 set the speed")
         ->excludes("--headless");
-    app.add_flag("--list-scenes", o.listScenes, "Print every scene's name, one a line in scene-table order, and quit");
     // The networked friendly's options.
     OnlineOptionTexts onlineTexts;
     addOnlineOptions(app, onlineTexts);
+    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
+    app.add_flag("--list-scenes", o.listScenes, "Print every scene's name, one a line in scene-table order, and quit");
     groupOptions(app);
     try {
         app.parse(argc, argv);

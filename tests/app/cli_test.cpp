@@ -397,6 +397,15 @@ TEST_F(CliTest, HelpIsASynopsisAndVersionNamesTheGame) {
                              "Scripted and test runs:", "Diagnostics:", "--assets DIR", "--pref KEY=VALUE",
                              "Exit codes: 0"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part << "\n" << help.output;
+    // Values by their names alone, groups in reading order, one blank line between them.
+    for (const char* line : {"\n  --frames N                  Quit after N frames\n",
+                             "\n  --headless                  No window", "\n  --host [PORT]               Host",
+                             "\n  --log-level LEVEL           trace", "[OPTIONS]\n\nPlaying:\n",
+                             "\n\nRecord and replay:\n", "\n\nPlaying online:\n"})
+        EXPECT_NE(help.output.find(line), std::string::npos) << line << "\n" << help.output;
+    EXPECT_EQ(help.output.find("\n\n\n"), std::string::npos) << help.output;
+    EXPECT_LT(help.output.find("Playing:"), help.output.find("Scripted and test runs:"));
+    EXPECT_LT(help.output.find("Playing online:"), help.output.find("Diagnostics:"));
 }
 
 }  // namespace
