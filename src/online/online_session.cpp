@@ -11,7 +11,7 @@ namespace tarvenia::online {
 
 namespace {
 // While a copy has nothing else to say it says so this often, so silence means trouble.
-constexpr std::int64_t kPingSeconds = 1;
+constexpr double kPingSeconds = 1;
 // A peer's frame this far past the last one stepped here is not a frame of this match.
 constexpr std::uint32_t kFarthestFrameAhead = 1u << 20;
 
@@ -72,13 +72,13 @@ const char* endingLogText(Ending ending) {
 }
 
 Link::Link(Net& net, const Clock& clock, spdlog::logger& log)
-    : net_(net), clock_(clock), log_(log), lastHeard_(clock.utcSeconds()), lastSent_(clock.utcSeconds()) {}
+    : net_(net), clock_(clock), log_(log), lastHeard_(clock.steadySeconds()), lastSent_(clock.steadySeconds()) {}
 
 void Link::send(const Message& message) {
     if (ending_ != Ending::None) return;
     const std::vector<std::uint8_t> bytes = encode(message);
     net_.send(bytes);
-    lastSent_ = clock_.utcSeconds();
+    lastSent_ = clock_.steadySeconds();
 }
 
 void Link::poll(int waitMilliseconds) {
@@ -91,14 +91,14 @@ void Link::take(NetEvent& event) {
     switch (event.kind) {
         case NetEvent::Kind::Connected:
             connected_ = true;
-            lastHeard_ = clock_.utcSeconds();
+            lastHeard_ = clock_.steadySeconds();
             break;
         case NetEvent::Kind::Disconnected:
             connected_ = false;
             if (!peerLeft_) end(Ending::ConnectionLost);
             break;
         case NetEvent::Kind::Received: {
-            lastHeard_ = clock_.utcSeconds();
+            lastHeard_ = clock_.steadySeconds();
             Decoded decoded = decode(event.bytes);
             if (!decoded.message) {
                 end(Ending::BadMessage, decoded.error);
@@ -114,9 +114,9 @@ void Link::take(NetEvent& event) {
 
 void Link::keepInTouch() {
     if (!connected_ || peerLeft_ || ending_ != Ending::None) return;
-    const std::int64_t now = clock_.utcSeconds();
+    const double now = clock_.steadySeconds();
     if (now - lastHeard_ > kSilenceSeconds) {
-        end(Ending::PeerSilent, fmt::format("nothing for {} s", now - lastHeard_));
+        end(Ending::PeerSilent, fmt::format("nothing for {:.1f} s", now - lastHeard_));
         return;
     }
     if (now - lastSent_ >= kPingSeconds) send(Ping{});

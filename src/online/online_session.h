@@ -42,9 +42,8 @@ enum class Ending {
     Declined,          // the guest did not accept the settings
 };
 
-// How long a silent peer is waited for, on the game's clock of whole seconds: more than this, and
-// at most one second more.
-inline constexpr std::int64_t kSilenceSeconds = 10;
+// How long a silent peer is waited for, on the game's steady clock: more than this ends the match.
+inline constexpr double kSilenceSeconds = 10;
 
 // The text key shown on screen and the line logged for an ending.
 const char* endingTextKey(Ending ending);
@@ -79,8 +78,8 @@ private:
     bool connected_ = false;
     bool peerLeft_ = false;
     Ending ending_ = Ending::None;
-    std::int64_t lastHeard_ = 0;
-    std::int64_t lastSent_ = 0;
+    double lastHeard_ = 0;
+    double lastSent_ = 0;
     std::deque<Message> inbox_;
 };
 

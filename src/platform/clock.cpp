@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace tarvenia {
@@ -33,6 +34,10 @@ LocalTime SystemClock::localTime() const {
     std::tm tm{};
     localtime_r(&now, &tm);
     return fromBrokenDown(tm, int(tm.tm_gmtoff));
+}
+
+double SystemClock::steadySeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 LocalTime ManualClock::localTime() const { return localTimeAt(now_, offset_); }

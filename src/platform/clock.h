@@ -24,6 +24,8 @@ public:
     // Whole seconds since 1970-01-01 00:00:00 UTC.
     virtual std::int64_t utcSeconds() const = 0;
     virtual LocalTime localTime() const = 0;
+    // Seconds, finer than whole ones, on a clock that only moves forward: for time-outs.
+    virtual double steadySeconds() const { return double(utcSeconds()); }
 };
 
 // The device's clock and time zone.
@@ -31,6 +33,7 @@ class SystemClock : public Clock {
 public:
     std::int64_t utcSeconds() const override;
     LocalTime localTime() const override;
+    double steadySeconds() const override;
 };
 
 // A clock that moves only when told, for tests and repeatable runs.
@@ -43,14 +46,21 @@ public:
         : now_(utcSeconds), offset_(utcOffsetSeconds) {}
     std::int64_t utcSeconds() const override { return now_; }
     LocalTime localTime() const override;
+    double steadySeconds() const override { return steady_; }
 
+    // Setting the date leaves the steady clock alone; advancing moves both.
     void set(std::int64_t utcSeconds) { now_ = utcSeconds; }
-    void advance(std::int64_t seconds) { now_ += seconds; }
+    void advance(std::int64_t seconds) {
+        now_ += seconds;
+        steady_ += double(seconds);
+    }
     void setUtcOffset(int seconds) { offset_ = seconds; }
+    void setSteady(double seconds) { steady_ = seconds; }
 
 private:
     std::int64_t now_;
     int offset_;
+    double steady_ = 0;
 };
 
 // The calendar date and time of `utcSeconds` shifted by `utcOffsetSeconds`.

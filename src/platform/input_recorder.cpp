@@ -27,6 +27,7 @@ void setClockFrom(ManualClock& clock, const Clock& device) {
     const LocalTime local = device.localTime();
     clock.set(device.utcSeconds());
     clock.setUtcOffset(local.utcOffsetSeconds);
+    clock.setSteady(device.steadySeconds());
 }
 
 std::unique_ptr<InputRecorder> InputRecorder::open(const std::optional<std::filesystem::path>& file,

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <thread>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -171,6 +174,36 @@ TEST_F(OnlineMatch, APlayerWhoLeavesEndsTheMatchOnTheOtherCopyWithTheMessage) {
     EXPECT_EQ(guestExit, 1) << guestLog;
     EXPECT_NE(guestLog.find("[warning] Online match ended: the other player left the match"), std::string::npos)
         << guestLog;
+}
+
+// A guest killed in the middle of the match sends no goodbye: the host's copy notices the silence
+// (or ENet the lost link) and ends its match with the message within 11 s.
+TEST_F(OnlineMatch, AKilledPeerEndsTheOtherCopysMatchWithinElevenSeconds) {
+    using namespace std::chrono;
+    const std::string hostArgs = copyArgs("host", 11) + " --pref GameTime=2 --host " + std::to_string(port);
+    Copy host(TARVENIA_BINARY, hostArgs, dir / "host.log");
+    auto guest = std::make_unique<Copy>(TARVENIA_BINARY, copyArgs("guest", 12) + " --join 127.0.0.1:" +
+                                                             std::to_string(port), dir / "guest.log");
+    const auto giveUp = steady_clock::now() + seconds(30);
+    while (readText(dir / "guest.log").find("Scene \"GameLeague_1\" loaded") == std::string::npos) {
+        ASSERT_LT(steady_clock::now(), giveUp) << readText(dir / "guest.log");
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    guest.reset();
+    const auto killed = steady_clock::now();
+    // The match's end is timed by its log line, not by the process's exit after it.
+    while (readText(dir / "host.log").find("Online match ended") == std::string::npos) {
+        ASSERT_LT(steady_clock::now(), killed + seconds(30)) << readText(dir / "host.log");
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    EXPECT_LT(duration<double>(steady_clock::now() - killed).count(), 11.0);
+    EXPECT_EQ(host.wait(), 1);
+    const std::string log = readText(dir / "host.log");
+    const bool silent = log.find("[warning] Online match ended: the other player stopped answering") != std::string::npos;
+    const bool lost =
+        log.find("[warning] Online match ended: the connection to the other player was lost") != std::string::npos;
+    EXPECT_TRUE(silent || lost) << log;
+    EXPECT_EQ(log.find("Autoplay finished on \"GameLeague_1\""), std::string::npos) << "the match did not end whole";
 }
 
 }  // namespace
