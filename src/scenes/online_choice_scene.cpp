@@ -126,7 +126,7 @@ void addKeypad(const UiCanvas& canvas) {
 
 void buildOnlineChoiceScene(Scene& scene) {
     UiCanvas canvas = setUpMenuScreen(scene);
-    addTitleBar(canvas, "online_title", 0, 0);
+    addStoredTitleBar(canvas, "online_title");
     GameObject& holder = scene.create("OnlineChoice");
     TapScreen& taps = addTapScreen(holder, tap_family::shop, choiceRows());
     taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep, .frameRate = kGameFrameRate};

@@ -93,7 +93,7 @@ std::vector<ButtonRow> lobbyRows() {
 
 void buildOnlineLobbyScene(Scene& scene) {
     UiCanvas canvas = setUpMenuScreen(scene);
-    addTitleBar(canvas, "online_title", 0, 0);
+    addStoredTitleBar(canvas, "online_title");
     GameObject& holder = scene.create("OnlineLobby");
     TapScreen& taps = addTapScreen(holder, tap_family::shop, lobbyRows());
     taps.loadSettings = {.timeScale = 1, .fixedStep = kGameFixedStep, .frameRate = kGameFrameRate};

@@ -2,6 +2,7 @@
 
 #include "art/art_names.h"
 #include "i18n/game_multi_lang.h"
+#include "match/pref_keys.h"
 #include "platform/game.h"
 
 namespace tarvenia {
@@ -105,6 +106,11 @@ TitleBar addTitleBar(const UiCanvas& canvas, const std::string& titleKey, int co
     GameObject& coinCounter =
         addCounterPill(canvas, "CoinCounter", Camera::kLogicalWidth - kEdgeMargin - 136, 190, art::kCoinIcon, coins);
     return {&coinCounter, &cupCounter};
+}
+
+TitleBar addStoredTitleBar(const UiCanvas& canvas, const std::string& titleKey) {
+    const Prefs& prefs = canvas.scene().game().prefs();
+    return addTitleBar(canvas, titleKey, prefs.getInt(keys::playerMoney), prefs.getInt(keys::nombreTotalups));
 }
 
 void addCupCounterButton(Scene& scene, const std::string& name) {

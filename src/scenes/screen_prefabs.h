@@ -56,6 +56,8 @@ struct TitleBar {
 };
 // The strip along the top: the screen's title in the middle, coins and cups at the right.
 TitleBar addTitleBar(const UiCanvas& canvas, const std::string& titleKey, int coins, int cups);
+// The title bar with the stored balance and cup total.
+TitleBar addStoredTitleBar(const UiCanvas& canvas, const std::string& titleKey);
 // A collider named `name` over the title bar's cup counter, so the counter answers taps.
 void addCupCounterButton(Scene& scene, const std::string& name);
 

@@ -36,6 +36,16 @@ TEST_F(OnlineScreens, TheMenusButtonLeadsToTheChoiceWithTheLastAddressOffered) {
     EXPECT_EQ(s.text("OnlineAddress"), "10.0.0");
 }
 
+TEST(OnlineChoice, TheTitleBarShowsTheStoredCoinsAndCups) {
+    ScenarioOptions options;
+    options.intPrefs = {{"NombreTotalups", 3}, {"PlayerMoney", 4200}};
+    Scenario s(options);
+    s.start(kOnlineChoiceScene);
+    s.frames(1);
+    EXPECT_EQ(s.text("CupCounterValue"), "<b>3</b>");
+    EXPECT_EQ(s.text("CoinCounterValue"), "<b>4200</b>");
+}
+
 TEST_F(OnlineScreens, TheKeypadTypesTheAddressAndJoiningRemembersIt) {
     s.start(kOnlineChoiceScene);
     s.seconds(1);
