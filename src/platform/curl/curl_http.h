@@ -17,6 +17,7 @@ namespace tarvenia {
 struct CurlHttpOptions {
     // Off in tests, which only talk to 127.0.0.1 and must not be sent through a proxy.
     bool useEnvironmentProxy = true;
+    // The libcurl opened at the first request.
     const char* library = kCurlLibrary;
 };
 

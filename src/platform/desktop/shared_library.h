@@ -15,6 +15,8 @@ class SharedLibrary {
 public:
     // Empty, with the loader's reason, when there is no library of that name (or it cannot load).
     static std::optional<SharedLibrary> open(const char* soname, std::string& error);
+    SharedLibrary(SharedLibrary&&) = default;
+    SharedLibrary& operator=(SharedLibrary&&) = default;
 
     // Fills `function` with the library's function of that name, or notes the name as missing.
     template <class Function>

@@ -19,6 +19,7 @@ namespace tarvenia {
 
 class SdlAudio : public Audio {
 public:
+    // Opens the mixer library of that name and the sound device at once.
     explicit SdlAudio(spdlog::logger& log, const char* mixerLibrary = kMixerLibrary);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
