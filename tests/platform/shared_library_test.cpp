@@ -1,10 +1,14 @@
-// The mixer, the PNG writer and libcurl are opened when first needed: each loader finds every
-// function it names in the installed library, and a library that is not there leaves the sound
-// silent and the HTTP client offline, each said once in the log.
+// The mixer, the PNG writer and libcurl are opened when first needed: a headless run loads none
+// of them unless it makes a request, each loader finds every function it names in the installed
+// library, and a library that is not there leaves the sound silent and the HTTP client offline,
+// each said once in the log.
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -31,6 +35,31 @@ const Loader kLoaders[] = {
     {"image", "libSDL2_image-2.0.so.0", [](const char* so, std::string& e) { return loadImageApi(so, e).has_value(); }},
     {"curl", "libcurl.so.4", [](const char* so, std::string& e) { return loadCurlApi(so, e).has_value(); }},
 };
+
+// The libraries the dynamic loader reports opening while the game runs headless with these options.
+std::string librariesLoadedBy(const std::string& options) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("tarvenia-libs-" + std::to_string(getpid()));
+    const std::string command = "LD_DEBUG=files " + std::string(TARVENIA_BINARY) + " --headless --log-level warn --data-dir " +
+                                data.string() + " " + options + " 2>&1 >/dev/null";
+    std::string report;
+    FILE* pipe = popen(command.c_str(), "r");
+    for (char buffer[4096]; std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe);) report.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << report;
+    std::filesystem::remove_all(data);
+    return report;
+}
+
+TEST(LibraryLoaders, AHeadlessRunLoadsLibcurlOnlyForARequestAndNeverTheMixerOrThePngWriter) {
+    const std::string quiet = librariesLoadedBy("--frames 1");
+    // Port 9 refuses at once; the request is made in the first scene's first frames.
+    const std::string asking = librariesLoadedBy("--frames 60 --set remote.document-url=http://127.0.0.1:9/config.json");
+    for (const char* library : {"libSDL2_mixer-2.0.so.0", "libSDL2_image-2.0.so.0"}) {
+        EXPECT_EQ(quiet.find(library), std::string::npos) << library;
+        EXPECT_EQ(asking.find(library), std::string::npos) << library;
+    }
+    EXPECT_EQ(quiet.find("libcurl.so.4"), std::string::npos);
+    EXPECT_NE(asking.find("file=libcurl.so.4 [0];  dynamically loaded"), std::string::npos);
+}
 
 TEST(LibraryLoaders, FindEveryFunctionInTheInstalledLibraryAndSayWhyAMissingOneFails) {
     for (const Loader& loader : kLoaders) {
