@@ -49,13 +49,18 @@ HttpOutcome outcomeOfFailure(CURLcode code) {
     }
 }
 
-void initCurlOnce() {
+void initCurlOnce(const CurlApi& curl) {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [&] { curl.globalInit(CURL_GLOBAL_DEFAULT); });
 }
 }  // namespace
 
 struct CurlHttp::Transfer {
+    explicit Transfer(const CurlApi& curlApi) : curl(curlApi) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    const CurlApi& curl;
     CURL* easy = nullptr;
     HttpRequest request;
     Pending<HttpResult> pending;
@@ -65,7 +70,7 @@ struct CurlHttp::Transfer {
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl.easyCleanup(easy);
     }
 
     // Keeps the body within the cap; a body that would pass it stops the transfer.
@@ -81,36 +86,50 @@ struct CurlHttp::Transfer {
     }
 };
 
-CurlHttp::CurlHttp(spdlog::logger& log, CurlHttpOptions options) : log_(log), options_(options) {
-    initCurlOnce();
-    multi_ = curl_multi_init();
-    if (!multi_) log_.error("HTTP: libcurl could not start; every request will fail");
-}
+CurlHttp::CurlHttp(spdlog::logger& log, CurlHttpOptions options) : log_(log), options_(options) {}
 
 CurlHttp::~CurlHttp() {
     while (!transfers_.empty()) finish(*transfers_.back(), {HttpOutcome::Cancelled, 0, {}, "the game is closing"});
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl_->multiCleanup(multi_);
+}
+
+// Loads and starts libcurl at the first request. A failure is said once; every later request
+// fails for the same reason without trying again.
+bool CurlHttp::start() {
+    if (multi_ || !unavailable_.empty()) return multi_ != nullptr;
+    std::string error;
+    curl_ = loadCurlApi(options_.library, error);
+    if (!curl_) {
+        unavailable_ = "libcurl cannot be loaded: " + error;
+    } else {
+        initCurlOnce(*curl_);
+        multi_ = curl_->multiInit();
+        if (!multi_) unavailable_ = "libcurl could not start";
+    }
+    if (!multi_) log_.error("HTTP: {}; every request will fail", unavailable_);
+    return multi_ != nullptr;
 }
 
 void CurlHttp::configure(Transfer& t) {
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_NOBODY, t.request.method == HttpMethod::Head ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
+    const auto set = curl_->easySetopt;
+    set(e, CURLOPT_URL, t.request.url.c_str());
+    set(e, CURLOPT_NOBODY, t.request.method == HttpMethod::Head ? 1L : 0L);
+    set(e, CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(e, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    set(e, CURLOPT_FOLLOWLOCATION, 1L);
+    set(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    set(e, CURLOPT_NOSIGNAL, 1L);
+    set(e, CURLOPT_USERAGENT, kUserAgent);
     // An announced length over the cap stops a GET early; HEAD reads no body, so its length is no matter.
-    if (t.request.method == HttpMethod::Get) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    if (!options_.useEnvironmentProxy) curl_easy_setopt(e, CURLOPT_PROXY, "");
+    if (t.request.method == HttpMethod::Get) set(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBodyBytes));
+    set(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+    set(e, CURLOPT_WRITEDATA, &t);
+    set(e, CURLOPT_ERRORBUFFER, t.error);
+    set(e, CURLOPT_PRIVATE, &t);
+    if (!options_.useEnvironmentProxy) set(e, CURLOPT_PROXY, "");
 }
 
 Pending<HttpResult> CurlHttp::send(HttpRequest request) {
@@ -118,15 +137,16 @@ Pending<HttpResult> CurlHttp::send(HttpRequest request) {
         log_.warn("HTTP {}: {} is not an http or https address", methodName(request.method), quotedForLog(request.url));
         return httpFailure(HttpOutcome::BadAddress, "not an http or https address");
     }
-    auto t = std::make_unique<Transfer>();
-    t->easy = multi_ ? curl_easy_init() : nullptr;
+    if (!start()) return httpFailure(HttpOutcome::Failed, unavailable_);
+    auto t = std::make_unique<Transfer>(*curl_);
+    t->easy = curl_->easyInit();
     if (!t->easy) return httpFailure(HttpOutcome::Failed, "libcurl could not start the request");
     // A time-out that is not a positive number ends the request at the next frame.
     double timeout = std::isfinite(request.timeoutSeconds) ? std::max(0.0, request.timeoutSeconds) : 0.0;
     t->deadline = now_ + timeout;
     t->request = std::move(request);
     configure(*t);
-    if (curl_multi_add_handle(multi_, t->easy) != CURLM_OK) return httpFailure(HttpOutcome::Failed, "libcurl refused the request");
+    if (curl_->multiAddHandle(multi_, t->easy) != CURLM_OK) return httpFailure(HttpOutcome::Failed, "libcurl refused the request");
     Pending<HttpResult> pending = t->pending;
     transfers_.push_back(std::move(t));
     return pending;
@@ -134,7 +154,7 @@ Pending<HttpResult> CurlHttp::send(HttpRequest request) {
 
 HttpResult CurlHttp::resultOf(Transfer& t, CURLcode code) const {
     HttpResult result;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.status);
     if (code == CURLE_OK) {
         result.outcome = result.status >= kFirstErrorStatus ? HttpOutcome::HttpError : HttpOutcome::Ok;
         result.body = std::move(t.body);
@@ -142,7 +162,7 @@ HttpResult CurlHttp::resultOf(Transfer& t, CURLcode code) const {
         return result;
     }
     result.outcome = t.tooLarge ? HttpOutcome::TooLarge : outcomeOfFailure(code);
-    result.error = t.error[0] ? t.error : curl_easy_strerror(code);
+    result.error = t.error[0] ? t.error : curl_->easyStrerror(code);
     return result;
 }
 
@@ -150,7 +170,7 @@ void CurlHttp::finish(Transfer& t, HttpResult result) {
     log_.debug("HTTP {} {}: {} (status {}, {} bytes){}{}", methodName(t.request.method), quotedForLog(t.request.url),
                outcomeName(result.outcome), result.status, result.body.size(), result.error.empty() ? "" : ": ",
                result.error);
-    curl_multi_remove_handle(multi_, t.easy);
+    curl_->multiRemoveHandle(multi_, t.easy);
     t.pending.resolve(std::move(result));
     std::erase_if(transfers_, [&](const std::unique_ptr<Transfer>& p) { return p.get() == &t; });
 }
@@ -159,12 +179,12 @@ void CurlHttp::poll(double nowSeconds) {
     now_ = nowSeconds;
     if (transfers_.empty()) return;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_->multiPerform(multi_, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* msg = curl_->multiInfoRead(multi_, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl_->easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (t) finish(*t, resultOf(*t, msg->data.result));
     }
     // Collected first: finishing a transfer removes it from the list.

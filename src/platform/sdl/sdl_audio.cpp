@@ -47,9 +47,9 @@ private:
     int saved_;
 };
 
-bool startMixer() {
+bool startMixer(const MixerApi& mixer) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) == 0) return true;
+    if (mixer.openAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -71,24 +71,30 @@ std::vector<Uint8> convertForDevice(const SoundClip& clip, Uint16 format, int ch
 }
 }  // namespace
 
-SdlAudio::SdlAudio(spdlog::logger& log) : log_(log) {
+SdlAudio::SdlAudio(spdlog::logger& log, const char* mixerLibrary) : log_(log) {
+    std::string error;
+    mixer_ = loadMixerApi(mixerLibrary, error);
+    if (!mixer_) {
+        log_.warn("No sound library ({}); the game runs silently", error);
+        return;
+    }
     open_ = openDevice();
     if (!open_) return;
-    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
-    channelCount_ = Mix_AllocateChannels(kOneShotChannels);
-    Mix_GroupChannels(0, kOneShotChannels - 1, kOneShotGroup);
+    mixer_->querySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    channelCount_ = mixer_->allocateChannels(kOneShotChannels);
+    mixer_->groupChannels(0, kOneShotChannels - 1, kOneShotGroup);
 }
 
 // At debug level the sound libraries may speak for themselves.
 bool SdlAudio::openDevice() {
     std::optional<StandardErrorMuted> muted;
     if (!log_.should_log(spdlog::level::debug)) muted.emplace();
-    if (startMixer()) return true;
+    if (startMixer(*mixer_)) return true;
     const std::string reason = Mix_GetError();
     // Overrides an SDL_AUDIODRIVER in the environment, which is what just failed. The dummy
     // driver keeps the mixer's channels working, so the game plays on unheard.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool silentDevice = startMixer();
+    const bool silentDevice = startMixer(*mixer_);
     muted.reset();
     log_.warn("No sound device ({}); the game runs silently", reason);
     return silentDevice;
@@ -96,16 +102,16 @@ bool SdlAudio::openDevice() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
-    Mix_CloseAudio();
+    mixer_->haltChannel(-1);
+    for (auto& [clip, converted] : chunks_) mixer_->freeChunk(converted.chunk);
+    mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // Source channels follow the one-shot pool, so adding more never moves a channel in use.
 void SdlAudio::addSourceChannels() {
     int first = channelCount_;
-    channelCount_ = Mix_AllocateChannels(channelCount_ + kSourceChannelsPerGrowth);
+    channelCount_ = mixer_->allocateChannels(channelCount_ + kSourceChannelsPerGrowth);
     for (ChannelId c = channelCount_ - 1; c >= first; --c) freeSourceChannels_.push_back(c);
 }
 
@@ -121,7 +127,7 @@ ChannelId SdlAudio::openChannel() {
 
 void SdlAudio::closeChannel(ChannelId channel) {
     if (!open_ || channel < kOneShotChannels || channel >= channelCount_) return;
-    Mix_HaltChannel(channel);
+    mixer_->haltChannel(channel);
     freeSourceChannels_.push_back(channel);
 }
 
@@ -133,11 +139,11 @@ void SdlAudio::play(ChannelId channel, const SoundClip& clip) {
 }
 
 void SdlAudio::stop(ChannelId channel) {
-    if (open_ && channel != kSilentChannel) Mix_HaltChannel(channel);
+    if (open_ && channel != kSilentChannel) mixer_->haltChannel(channel);
 }
 
 bool SdlAudio::isPlaying(ChannelId channel) const {
-    return open_ && channel != kSilentChannel && Mix_Playing(channel) != 0;
+    return open_ && channel != kSilentChannel && mixer_->playing(channel) != 0;
 }
 
 void SdlAudio::playOneShot(const SoundClip& clip, float volume) {
@@ -145,39 +151,39 @@ void SdlAudio::playOneShot(const SoundClip& clip, float volume) {
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;
     // With every one-shot channel busy, the one that has played longest makes room.
-    int channel = Mix_GroupAvailable(kOneShotGroup);
-    if (channel < 0) channel = Mix_GroupOldest(kOneShotGroup);
+    int channel = mixer_->groupAvailable(kOneShotGroup);
+    if (channel < 0) channel = mixer_->groupOldest(kOneShotGroup);
     startOn(channel, chunk, clip.kind, volume);
 }
 
 void SdlAudio::startOn(ChannelId channel, Mix_Chunk* chunk, SoundKind kind, float volume) {
     channelSounds_[channel] = {kind, volume};
-    Mix_Volume(channel, mixerVolume(volume * kindVolume(kind)));
-    Mix_PlayChannel(channel, chunk, 0);
+    mixer_->volume(channel, mixerVolume(volume * kindVolume(kind)));
+    mixer_->playChannel(channel, chunk, 0);
 }
 
 void SdlAudio::setKindVolume(SoundKind kind, float volume) {
     Audio::setKindVolume(kind, volume);
     if (!open_) return;
     for (const auto& [channel, sound] : channelSounds_)
-        if (sound.kind == kind) Mix_Volume(channel, mixerVolume(sound.volume * kindVolume(kind)));
+        if (sound.kind == kind) mixer_->volume(channel, mixerVolume(sound.volume * kindVolume(kind)));
 }
 
 void SdlAudio::setGlobalVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) Mix_MasterVolume(mixerVolume(volume_));
+    if (open_) mixer_->masterVolume(mixerVolume(volume_));
 }
 
 Mix_Chunk* SdlAudio::chunkFor(const SoundClip& clip) {
     auto it = chunks_.find(&clip);
     if (it != chunks_.end() && it->second.sampleCount == clip.samples().size()) return it->second.chunk;
     if (it != chunks_.end()) {
-        Mix_FreeChunk(it->second.chunk);
+        mixer_->freeChunk(it->second.chunk);
         chunks_.erase(it);
     }
     Converted converted{clip.samples().size(), convertForDevice(clip, deviceFormat_, deviceChannels_, deviceRate_), nullptr};
     if (converted.bytes.empty()) return nullptr;
-    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), Uint32(converted.bytes.size()));
+    converted.chunk = mixer_->quickLoadRaw(converted.bytes.data(), Uint32(converted.bytes.size()));
     if (!converted.chunk) return nullptr;
     return chunks_.emplace(&clip, std::move(converted)).first->second.chunk;
 }

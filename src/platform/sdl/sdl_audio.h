@@ -2,22 +2,25 @@
 // Sound through SDL2_mixer. Each audio source gets a channel of its own; one-shots play on a
 // separate pool of channels, so they never cut off a source. Clips are converted to the
 // device's format once. Without a sound device SDL's dummy driver stands in, and when even
-// that fails every call does nothing and no channel is ever playing.
+// that fails, or the mixer library is not installed, every call does nothing and no channel is
+// ever playing.
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <spdlog/logger.h>
 
+#include "platform/sdl/sdl_mixer_api.h"
 #include "platform/sound.h"
 
 namespace tarvenia {
 
 class SdlAudio : public Audio {
 public:
-    explicit SdlAudio(spdlog::logger& log);
+    // Opens the mixer library of that name and the sound device at once.
+    explicit SdlAudio(spdlog::logger& log, const char* mixerLibrary = kMixerLibrary);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -50,6 +53,7 @@ private:
     void addSourceChannels();
 
     spdlog::logger& log_;
+    std::optional<MixerApi> mixer_;
     bool open_ = false;
     int deviceRate_ = 0;
     Uint16 deviceFormat_ = 0;

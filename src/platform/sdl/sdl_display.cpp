@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include <SDL_image.h>
-
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/sdl/sdl_image_api.h"
 
 namespace tarvenia {
 
@@ -163,10 +162,16 @@ void SdlDisplay::paint() {
 }
 
 bool SdlDisplay::saveScreenshot(const std::string& path) {
+    std::string error;
+    const std::optional<ImageApi> image = loadImageApi(kImageLibrary, error);
+    if (!image) {
+        log_.error("The screenshot {} could not be saved: {}", path, error);
+        return false;
+    }
     paint();
     if (overlay_) overlay_(window_->renderer());
     SurfacePtr shot = readWindow(window_->renderer());
-    if (!shot || IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    if (!shot || image->savePng(shot.get(), path.c_str()) != 0) {
         log_.error("The screenshot {} could not be saved: {}", path, SDL_GetError());
         return false;
     }

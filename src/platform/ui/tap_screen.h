@@ -20,7 +20,7 @@ namespace tarvenia {
 
 class Game;
 class UiToast;
-struct SoundClip;
+class SoundClip;
 
 // What a row ends with (or the back key does).
 namespace then {
