@@ -40,10 +40,10 @@ bool writeText(const std::filesystem::path& file, const std::string& text, std::
     return bool(out);
 }
 
-std::string logText(spdlog::sinks::ringbuffer_sink_mt* log) {
+std::string logText(RecentLogLines* log) {
     std::string text;
     if (log)
-        for (const std::string& line : log->last_formatted()) text += line;
+        for (const std::string& line : log->lines()) text += line;
     return text;
 }
 }  // namespace

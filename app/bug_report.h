@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
-
 #include "platform/input_recorder.h"
+#include "recent_log_lines.h"
 
 namespace tarvenia {
 
@@ -16,7 +15,7 @@ class Game;
 
 struct BugReportSources {
     const InputRecorder* recorder = nullptr;
-    spdlog::sinks::ringbuffer_sink_mt* log = nullptr;
+    RecentLogLines* log = nullptr;
     std::filesystem::path dataDir;
 };
 

@@ -230,9 +230,9 @@ int runGame(const Options& given) {
     }
     auto log = makeLogger(given.logLevel);
     // The window keeps the log's last lines and records its run in memory, for a bug report.
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logLines;
+    std::shared_ptr<RecentLogLines> logLines;
     if (!given.headless) {
-        logLines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kBugReportLogLines);
+        logLines = std::make_shared<RecentLogLines>(kBugReportLogLines);
         logLines->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         log->sinks().push_back(logLines);
     }

@@ -41,7 +41,7 @@ TEST(BugReport, HoldsTheRecordingSoFarADumpAndTheLogInAFolderNamedByTheTime) {
     Scenario scenario;
     scenario.start("EngineDemo");
     scenario.frames(3);
-    auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kBugReportLogLines);
+    auto log = std::make_shared<RecentLogLines>(kBugReportLogLines);
     log->set_pattern("[%l] %v");
     scenario.game().log().sinks().push_back(log);
     scenario.game().log().warn("something looked wrong");
@@ -95,7 +95,7 @@ TEST(WindowKeys, F12SavesABugReportOfTheRunSoFar) {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path dataDir = pattern;
 
-    auto logLines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kBugReportLogLines);
+    auto logLines = std::make_shared<RecentLogLines>(kBugReportLogLines);
     auto log = std::make_shared<spdlog::logger>("test", logLines);
     std::string error;
     DesktopBackend backend = createDesktopBackend(*log, nullptr, error);
