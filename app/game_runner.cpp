@@ -213,6 +213,64 @@ void warnOfUnrecordedReplies(const Settings& settings, spdlog::logger& log) {
     log.warn("--record: the remote check's answers are not recorded, so a replay may differ from this run");
 }
 
+// The window keeps the log's last lines, for a bug report.
+std::shared_ptr<RecentLogLines> keepRecentLogLines(spdlog::logger& log) {
+    auto lines = std::make_shared<RecentLogLines>(kBugReportLogLines);
+    lines->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    log.sinks().push_back(lines);
+    return lines;
+}
+
+// A replay starts from the recorded store, in a folder of its own; else the chosen or usual folder.
+std::optional<std::filesystem::path> chooseDataDir(const Options& options, bool replaying,
+                                                   std::unique_ptr<TemporaryFolder>& replayFolder, std::string& error) {
+    if (!replaying) return options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
+    replayFolder = std::make_unique<TemporaryFolder>(error);
+    if (replayFolder->path().empty()) return std::nullopt;
+    return replayFolder->path();
+}
+
+// The window's display, sound and input go into the services; its notes draw over every frame, and
+// a replay's viewer wraps the display. False, with the reason in `error`, when it cannot open.
+bool openWindow(GameServices& services, std::unique_ptr<InputSource> scripted, const Options& options,
+                spdlog::logger& log, std::optional<WindowParts>& window, ReplayControls& replayControls,
+                ReplayDisplay*& replayDisplay, std::string& error) {
+    DesktopBackend desktop =
+        createDesktopBackend(log, std::move(scripted), error, readWindowPlacement(*services.prefs));
+    if (!desktop.display) return false;
+    window.emplace(WindowParts{*desktop.sdlInput, std::make_unique<SdlHud>(log)});
+    desktop.sdlDisplay->setOverlay([hud = window->hud.get()](SDL_Renderer* renderer) { hud->draw(renderer); });
+    if (options.replay) {
+        auto viewer = std::make_unique<ReplayDisplay>(std::move(desktop.display), replayControls);
+        replayDisplay = viewer.get();
+        desktop.display = std::move(viewer);
+    }
+    services.display = std::move(desktop.display);
+    services.audio = std::move(desktop.audio);
+    services.input = std::move(desktop.input);
+    return true;
+}
+
+// What a run leaves behind: the store saved, the dump, the window's place, the screenshot. The
+// window's place belongs to this desktop, not to the run: it is stored after the dump, so a run and
+// its replay in another window (or none) end with the same snapshot.
+int finishRun(Game& game, const Options& options, bool replaying, spdlog::logger& log, int exitCode) {
+    if (!savePrefs(game.prefs(), log)) exitCode = 1;
+    if (options.dump && !writeDump(game, *options.dump)) exitCode = 1;
+    if (!replaying && game.display())
+        if (auto placement = game.display()->windowPlacement()) {
+            storeWindowPlacement(game.prefs(), *placement);
+            if (!savePrefs(game.prefs(), log)) exitCode = 1;
+        }
+    if (options.screenshot) {
+        if (!game.display())
+            log.warn("--screenshot needs the window; nothing was saved");
+        else if (!game.display()->saveScreenshot(*options.screenshot))
+            exitCode = 1;
+    }
+    return exitCode;
+}
+
 void reportReplayEnd(const RecordedInput& replay, const Game& game, spdlog::logger& log) {
     if (replay.derailed()) return;
     if (replay.cutShort())
@@ -231,11 +289,7 @@ int runGame(const Options& given) {
     auto log = makeLogger(given.logLevel);
     // The window keeps the log's last lines and records its run in memory, for a bug report.
     std::shared_ptr<RecentLogLines> logLines;
-    if (!given.headless) {
-        logLines = std::make_shared<RecentLogLines>(kBugReportLogLines);
-        logLines->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
-        log->sinks().push_back(logLines);
-    }
+    if (!given.headless) logLines = keepRecentLogLines(*log);
     // Record and replay: a recording decides how its replay starts; the game reads the wall
     // clock through a clock the recorder or the replay sets.
     RunInput input;
@@ -270,16 +324,13 @@ int runGame(const Options& given) {
         return 1;
     }
     log->debug("Data files from {}", assetFolder->string());
-    // A replay starts from the recorded store, in a folder of its own.
     std::unique_ptr<TemporaryFolder> replayFolder;
-    if (replay) replayFolder = std::make_unique<TemporaryFolder>(error);
-    if (replayFolder && replayFolder->path().empty()) {
+    const std::optional<std::filesystem::path> chosenDataDir = chooseDataDir(options, replay, replayFolder, error);
+    if (!chosenDataDir) {
         log->error("Cannot use the data folder: {}", error);
         return 1;
     }
-    auto dataDir = replayFolder         ? replayFolder->path()
-                   : options.dataDir ? std::filesystem::path(*options.dataDir)
-                                     : defaultDataDir();
+    const std::filesystem::path dataDir = *chosenDataDir;
     auto backend = SqlitePrefsBackend::open(dataDir, *log, error);
     if (!backend) {
         log->error("Cannot use the data folder: {}", error);
@@ -305,23 +356,10 @@ int runGame(const Options& given) {
     if (options.headless) {
         services.audio = std::make_unique<SilentAudio>();
         services.input = std::move(scripted);
-    } else {
-        DesktopBackend desktop =
-            createDesktopBackend(*log, std::move(scripted), error, readWindowPlacement(*services.prefs));
-        if (!desktop.display) {
-            log->error("Cannot open the game window: {}", error);
-            return 1;
-        }
-        window.emplace(WindowParts{*desktop.sdlInput, std::make_unique<SdlHud>(*log)});
-        desktop.sdlDisplay->setOverlay([hud = window->hud.get()](SDL_Renderer* renderer) { hud->draw(renderer); });
-        if (options.replay) {
-            auto viewer = std::make_unique<ReplayDisplay>(std::move(desktop.display), replayControls);
-            replayDisplay = viewer.get();
-            desktop.display = std::move(viewer);
-        }
-        services.display = std::move(desktop.display);
-        services.audio = std::move(desktop.audio);
-        services.input = std::move(desktop.input);
+    } else if (!openWindow(services, std::move(scripted), options, *log, window, replayControls, replayDisplay,
+                           error)) {
+        log->error("Cannot open the game window: {}", error);
+        return 1;
     }
     InputRecorder* recorder = nullptr;
     if (recording) {
@@ -395,22 +433,7 @@ int runGame(const Options& given) {
     if (recorder) recorder->finish(game.frameCount());
     if (replay) reportReplayEnd(*replay, game, *log);
 
-    if (!savePrefs(game.prefs(), *log)) exitCode = 1;
-    if (options.dump && !writeDump(game, *options.dump)) exitCode = 1;
-    // The window's place belongs to this desktop, not to the run: it is stored after the dump, so a
-    // run and its replay in another window (or none) end with the same snapshot.
-    if (!replay && game.display())
-        if (auto placement = game.display()->windowPlacement()) {
-            storeWindowPlacement(game.prefs(), *placement);
-            if (!savePrefs(game.prefs(), *log)) exitCode = 1;
-        }
-    if (options.screenshot) {
-        if (!game.display())
-            log->warn("--screenshot needs the window; nothing was saved");
-        else if (!game.display()->saveScreenshot(*options.screenshot))
-            exitCode = 1;
-    }
-    return exitCode;
+    return finishRun(game, options, replay, *log, exitCode);
 }
 
 }  // namespace tarvenia
