@@ -117,7 +117,7 @@ std::vector<KeyCode> readKeys(Reader& r) {
     for (std::size_t i = 0; i < n && !r.failed(); ++i) {
         const std::uint8_t key = r.u8();
         const char character = char(r.u8());
-        if (key > std::uint8_t(Key::Digit)) r.fail("an unknown key");
+        if (key > std::uint8_t(kLastKey)) r.fail("an unknown key");
         KeyCode k{Key(key), character};
         if (!r.failed() && !validKey(k)) r.fail("an unknown key");
         keys.push_back(k);

@@ -12,7 +12,7 @@ struct NamedKey {
 constexpr NamedKey kNamedKeys[] = {
     {"Escape", Key::Escape}, {"Space", Key::Space}, {"Enter", Key::Enter}, {"Backspace", Key::Backspace},
     {"Tab", Key::Tab},       {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
-    {"Down", Key::Down},     {"F11", Key::F11},
+    {"Down", Key::Down},     {"F11", Key::F11},     {"Period", Key::Period}, {"Colon", Key::Colon},
 };
 }  // namespace
 

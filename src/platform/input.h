@@ -11,7 +11,8 @@
 
 namespace tarvenia {
 
-enum class Key { Escape, Space, Enter, Backspace, Tab, Left, Right, Up, Down, F11, Letter, Digit };
+enum class Key { Escape, Space, Enter, Backspace, Tab, Left, Right, Up, Down, F11, Letter, Digit, Period, Colon };
+inline constexpr Key kLastKey = Key::Colon;
 
 // A key by name: "Escape", "F11", "P", "7", ... Letters and digits carry their character.
 struct KeyCode {

@@ -61,7 +61,26 @@ public:
         showLabelText(address, typed_);
     }
 
+    // The keyboard types the address too; Enter joins.
+    void update() override {
+        for (const KeyCode& key : game().input().keysDown) {
+            if (key.key == Key::Enter) return join();
+            if (auto c = typedCharacter(key)) type(*c);
+        }
+    }
+
 private:
+    static std::optional<char> typedCharacter(const KeyCode& key) {
+        switch (key.key) {
+            case Key::Digit: return key.character;
+            case Key::Letter: return char(key.character - 'A' + 'a');
+            case Key::Period: return '.';
+            case Key::Colon: return ':';
+            case Key::Backspace: return char(0);
+            default: return std::nullopt;
+        }
+    }
+
     void type(char c) {
         if (c == 0 && !typed_.empty()) typed_.pop_back();
         if (c != 0 && typed_.size() < kLongestAddress) typed_.push_back(c);

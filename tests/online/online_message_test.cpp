@@ -24,7 +24,7 @@ InputFrame sampleInput() {
     m.input.primaryDown = true;
     m.input.primaryHeld = true;
     m.input.keysDown = {KeyCode{Key::Escape, 0}, KeyCode{Key::Letter, 'P'}};
-    m.input.keysHeld = {KeyCode{Key::Digit, '7'}};
+    m.input.keysHeld = {KeyCode{Key::Digit, '7'}, KeyCode{Key::Period, 0}, KeyCode{Key::Colon, 0}};
     return m;
 }
 
@@ -78,7 +78,7 @@ TEST(OnlineMessage, WhatBreaksTheRulesIsRefusedWithAReason) {
     std::vector<std::uint8_t> lowerCaseLetter = input;
     lowerCaseLetter[18] = 'p';
     std::vector<std::uint8_t> unknownKey = input;
-    unknownKey[15] = std::uint8_t(Key::Digit) + 1;
+    unknownKey[15] = std::uint8_t(kLastKey) + 1;
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;

@@ -60,6 +60,20 @@ TEST_F(OnlineScreens, TheKeypadTypesTheAddressAndJoiningRemembersIt) {
     EXPECT_FALSE(s.game().state<online::OnlineMatchHolder>().match);
 }
 
+// The keyboard types as the keypad does (letters in lower case, the shifted semicolon as a colon)
+// and Enter joins.
+TEST_F(OnlineScreens, TheKeyboardTypesTheAddressAndEnterJoins) {
+    s.start(kOnlineChoiceScene);
+    s.seconds(1);
+    for (const char* name : {"Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "H",
+                             "O", "S", "T", "Period", "L", "A", "N", "Colon", "4", "0", "1", "Backspace", "Enter"}) {
+        s.key(*KeyCode::fromName(name));
+        s.frames(1);
+    }
+    EXPECT_EQ(s.prefs().getString(kLastAddressKey), "host.lan:40");
+    EXPECT_EQ(s.text("OnlineAddress"), "host.lan:40");
+}
+
 TEST_F(OnlineScreens, AnAddressThatIsNotOneIsExplainedAndNotKept) {
     s.start(kOnlineChoiceScene);
     s.seconds(1);

@@ -12,6 +12,7 @@ TEST(KeyCodeFromSdl, MapsTheKeysTheGameNames) {
         {SDLK_RIGHT, "Right"},   {SDLK_UP, "Up"},          {SDLK_DOWN, "Down"},     {SDLK_F11, "F11"},
         {SDLK_a, "A"},           {SDLK_p, "P"},            {SDLK_z, "Z"},          {SDLK_0, "0"},
         {SDLK_9, "9"},           {SDLK_KP_0, "0"},         {SDLK_KP_1, "1"},       {SDLK_KP_9, "9"},
+        {SDLK_PERIOD, "Period"}, {SDLK_KP_PERIOD, "Period"}, {SDLK_COLON, "Colon"}, {SDLK_SEMICOLON, "Colon"},
     };
     for (auto [sdl, name] : cases) {
         auto key = keyCodeFromSdl(sdl);
@@ -21,7 +22,7 @@ TEST(KeyCodeFromSdl, MapsTheKeysTheGameNames) {
 }
 
 TEST(KeyCodeFromSdl, IgnoresKeysTheGameDoesNotUse) {
-    const SDL_Keycode unused[] = {SDLK_F1, SDLK_LSHIFT, SDLK_KP_PERIOD, SDLK_DELETE, SDLK_UNKNOWN, SDLK_BACKQUOTE};
+    const SDL_Keycode unused[] = {SDLK_F1, SDLK_LSHIFT, SDLK_COMMA, SDLK_DELETE, SDLK_UNKNOWN, SDLK_BACKQUOTE};
     for (SDL_Keycode sdl : unused)
         EXPECT_FALSE(keyCodeFromSdl(sdl)) << sdl;
 }

@@ -16,6 +16,9 @@ constexpr NamedSdlKey kNamedKeys[] = {
     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_TAB, Key::Tab},       {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_F11, Key::F11},
+    {SDLK_PERIOD, Key::Period}, {SDLK_KP_PERIOD, Key::Period},
+    // A colon is typed with shift on most layouts, where the key itself reads as a semicolon.
+    {SDLK_COLON, Key::Colon},   {SDLK_SEMICOLON, Key::Colon},
 };
 
 Vec2 fingerPosition(const SDL_TouchFingerEvent& finger) {
