@@ -230,24 +230,33 @@ std::optional<std::filesystem::path> chooseDataDir(const Options& options, bool 
     return replayFolder->path();
 }
 
-// The window's display, sound and input go into the services; its notes draw over every frame, and
-// a replay's viewer wraps the display. False, with the reason in `error`, when it cannot open.
-bool openWindow(GameServices& services, std::unique_ptr<InputSource> scripted, const Options& options,
-                spdlog::logger& log, std::optional<WindowParts>& window, ReplayControls& replayControls,
-                ReplayDisplay*& replayDisplay, std::string& error) {
-    DesktopBackend desktop =
-        createDesktopBackend(log, std::move(scripted), error, readWindowPlacement(*services.prefs));
-    if (!desktop.display) return false;
-    window.emplace(WindowParts{*desktop.sdlInput, std::make_unique<SdlHud>(log)});
-    desktop.sdlDisplay->setOverlay([hud = window->hud.get()](SDL_Renderer* renderer) { hud->draw(renderer); });
+// The window's first step, before the game: SDL's video (a display must answer), the sound and the
+// window's input go into the services.
+bool startWindow(GameServices& services, std::unique_ptr<InputSource> scripted, spdlog::logger& log,
+                 std::optional<DesktopStart>& desktop, std::string& error) {
+    desktop = startDesktopBackend(log, std::move(scripted), error);
+    if (!desktop) return false;
+    services.audio = std::move(desktop->backend.audio);
+    services.input = std::move(desktop->backend.input);
+    return true;
+}
+
+// The second, while the first scene's pictures are drawn aside: the window opens, its notes draw
+// over every frame, and a replay's viewer wraps the display. False, with the reason in `error`,
+// when it cannot open.
+bool openWindow(Game& game, DesktopStart& desktop, const std::optional<WindowPlacement>& placement,
+                const Options& options, spdlog::logger& log, std::optional<WindowParts>& window,
+                ReplayControls& replayControls, ReplayDisplay*& replayDisplay, std::string& error) {
+    if (!openDesktopWindow(desktop, log, error, placement)) return false;
+    DesktopBackend& backend = desktop.backend;
+    window.emplace(WindowParts{*backend.sdlInput, std::make_unique<SdlHud>(log)});
+    backend.sdlDisplay->setOverlay([hud = window->hud.get()](SDL_Renderer* renderer) { hud->draw(renderer); });
     if (options.replay) {
-        auto viewer = std::make_unique<ReplayDisplay>(std::move(desktop.display), replayControls);
+        auto viewer = std::make_unique<ReplayDisplay>(std::move(backend.display), replayControls);
         replayDisplay = viewer.get();
-        desktop.display = std::move(viewer);
+        backend.display = std::move(viewer);
     }
-    services.display = std::move(desktop.display);
-    services.audio = std::move(desktop.audio);
-    services.input = std::move(desktop.input);
+    game.attachDisplay(std::move(backend.display));
     return true;
 }
 
@@ -353,11 +362,15 @@ int runGame(const Options& given) {
     DesktopAds* desktopAds = nullptr;
     DesktopConsent* desktopConsent = nullptr;
     addLayers(services, windowLayers, !options.noAds, *log, desktopAds, desktopConsent);
+    // The window opens in two steps: the second, the window itself, once the first scene has started.
+    std::optional<DesktopStart> desktop;
+    // Read before any --pref or recorded value is stored: where this desktop left the window.
+    const std::optional<WindowPlacement> placement =
+        options.headless ? std::nullopt : readWindowPlacement(*services.prefs);
     if (options.headless) {
         services.audio = std::make_unique<SilentAudio>();
         services.input = std::move(scripted);
-    } else if (!openWindow(services, std::move(scripted), options, *log, window, replayControls, replayDisplay,
-                           error)) {
+    } else if (!startWindow(services, std::move(scripted), *log, desktop, error)) {
         log->error("Cannot open the game window: {}", error);
         return 1;
     }
@@ -414,11 +427,15 @@ int runGame(const Options& given) {
         return 1;
     }
     if (!game.start(first)) return 2;
-    if (window) {
+    if (desktop) {
+        ShownPictureDrawing shownPictures(*game.scene(), game.pictures());
+        if (!openWindow(game, *desktop, placement, options, *log, window, replayControls, replayDisplay, error)) {
+            log->error("Cannot open the game window: {}", error);
+            return 1;
+        }
         attachWindowKeys(window->input, game, {recorder, logLines.get(), dataDir}, *window->hud,
                          replayDisplay ? &replayControls : nullptr);
     }
-    if (window) drawShownPictures(*game.scene(), game.pictures());
     int exitCode = 0;
     if (options.online)
         exitCode = runOnline(game, options, autoplayer);

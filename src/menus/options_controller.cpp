@@ -31,8 +31,7 @@ void OptionsController::onLoad() {
         mute->onChange = [this](bool on) { setMute(on); };
     }
     if (fullScreen) {
-        Display* display = game().display();
-        fullScreen->set(display && display->fullScreen());
+        showFullScreen();
         fullScreen->onChange = [this](bool on) {
             if (Display* shown = game().display()) shown->setFullScreen(on);
         };
@@ -80,6 +79,7 @@ void OptionsController::open() {
     if (panel) panel->setActive(true);
     showVolumes();
     showSkill();
+    showFullScreen();
 }
 
 void OptionsController::close() {
@@ -104,6 +104,12 @@ void OptionsController::switchSkill() {
 void OptionsController::showVolumes() {
     showVolume(game(), music, options_.musicVolume);
     showVolume(game(), effects, options_.effectsVolume);
+}
+
+// The window may have opened, or F11 turned it, since the panel was built.
+void OptionsController::showFullScreen() {
+    Display* display = game().display();
+    if (fullScreen) fullScreen->set(display && display->fullScreen());
 }
 
 void OptionsController::showSkill() {

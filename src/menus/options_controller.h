@@ -74,6 +74,7 @@ private:
     void setMute(bool on);
     void showVolumes();
     void showSkill();
+    void showFullScreen();
 
     GameOptions options_;
 };

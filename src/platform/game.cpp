@@ -98,7 +98,13 @@ bool Game::loadScene(int buildIndex) {
 }
 
 void Game::setTargetFrameRate(int fps) {
+    targetFrameRate_ = fps;
     if (services_.display) services_.display->setTargetFrameRate(fps);
+}
+
+void Game::attachDisplay(std::unique_ptr<Display> display) {
+    services_.display = std::move(display);
+    if (services_.display && targetFrameRate_) services_.display->setTargetFrameRate(*targetFrameRate_);
 }
 
 void Game::switchScene(const std::string& name) {

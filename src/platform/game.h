@@ -124,6 +124,8 @@ public:
     const Clock& clock() const { return *services_.clock; }
     Http& http() { return *services_.http; }
     Display* display() { return services_.display.get(); }
+    // A window that opens once the first scene has started: it takes the frame rate asked for so far.
+    void attachDisplay(std::unique_ptr<Display> display);
     Net& net() { return *services_.net; }
     PictureLibrary& pictures() { return pictures_; }
     SoundBank& sounds() { return sounds_; }
@@ -161,6 +163,7 @@ private:
     double timeScale_ = 1;
     double fixedStep_ = kDefaultFixedStep;
     double physicsAccumulator_ = 0;
+    std::optional<int> targetFrameRate_;
 };
 
 }  // namespace tarvenia

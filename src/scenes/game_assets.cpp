@@ -1,5 +1,7 @@
 #include "scenes/game_assets.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -64,7 +66,15 @@ private:
     std::atomic<std::size_t> next_{0};
 };
 
-unsigned helperThreads() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMostArtWorkers + 1) - 1; }
+// The cores this process may run on (fewer than the machine's when it is pinned to some), less the
+// one the calling thread keeps busy; at least one.
+unsigned helperThreads() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const unsigned cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? unsigned(CPU_COUNT(&allowed))
+                                                                               : std::thread::hardware_concurrency();
+    return std::clamp(cores, 2u, kMostArtWorkers + 1) - 1;
+}
 
 // Copies of the library and the bank, which make into the game's own, shared by the jobs.
 std::vector<std::function<void()>> everyClipThenEveryPicture(const PictureLibrary& pictures, const SoundBank& sounds) {
@@ -77,7 +87,13 @@ std::vector<std::function<void()>> everyClipThenEveryPicture(const PictureLibrar
 }
 }  // namespace
 
-void drawShownPictures(const Scene& scene, const PictureLibrary& pictures) {
+struct ShownPictureDrawing::Work {
+    explicit Work(std::vector<std::function<void()>> jobs) : queue(std::move(jobs)) {}
+    JobQueue queue;
+    std::vector<std::jthread> helpers;
+};
+
+ShownPictureDrawing::ShownPictureDrawing(const Scene& scene, const PictureLibrary& pictures) {
     std::set<std::string> shown;
     for (const GameObject* object : scene.objects()) {
         const Renderer* renderer = object->renderer();
@@ -86,16 +102,23 @@ void drawShownPictures(const Scene& scene, const PictureLibrary& pictures) {
     }
     std::vector<std::function<void()>> jobs;
     for (const std::string& name : shown) jobs.push_back([&pictures, name] { pictures.find(name); });
-    JobQueue queue(std::move(jobs));
-    std::vector<std::jthread> helpers;
+    work_ = std::make_unique<Work>(std::move(jobs));
     for (unsigned i = 0; i < std::min<std::size_t>(helperThreads(), shown.size()); ++i)
-        helpers.emplace_back([&queue] {
+        work_->helpers.emplace_back([&queue = work_->queue] {
             while (queue.runNext()) {
             }
         });
-    while (queue.runNext()) {
-    }
 }
+
+void ShownPictureDrawing::finish() {
+    if (!work_) return;
+    while (work_->queue.runNext()) {
+    }
+    for (std::jthread& helper : work_->helpers) helper.join();
+    work_.reset();
+}
+
+ShownPictureDrawing::~ShownPictureDrawing() { finish(); }
 
 ArtWorkers::ArtWorkers(const PictureLibrary& pictures, const SoundBank& sounds) {
     auto queue = std::make_shared<JobQueue>(everyClipThenEveryPicture(pictures, sounds));

@@ -12,6 +12,7 @@
 #include "menus/pause_menu.h"
 #include "platform/ui/screen_controller.h"
 #include "support/match_scenario.h"
+#include "support/recording_services.h"
 #include "support/scenario.h"
 
 namespace tarvenia {
@@ -115,6 +116,25 @@ TEST(OptionsPanel, MuteByTheMKeyOrTheToggleSilencesBothAndKeepsTheVolumes) {
     m.s.tapObject(kMute);
     EXPECT_EQ(m.volume(SoundKind::Music), 0);
     EXPECT_EQ(m.s.prefs().getInt("options.mute"), 1);
+}
+
+// A window opens after the menu has loaded, and F11 turns it behind the panel's back: the switch
+// shows the window as it is each time the panel opens, and drives it.
+TEST(OptionsPanel, TheFullScreenSwitchShowsTheWindowAsItIsWhenThePanelOpens) {
+    OptionsMenu m;
+    auto display = std::make_unique<RecordingDisplay>();
+    RecordingDisplay& window = *display;
+    window.shownFullScreen = true;
+    m.s.game().attachDisplay(std::move(display));
+    m.s.tapObject(kGear);
+    EXPECT_TRUE(m.toggleOn(kFullScreen));
+
+    m.s.tapObject(kFullScreen);
+    EXPECT_FALSE(window.shownFullScreen);
+    m.s.tapObject(kClose);
+    window.shownFullScreen = true;
+    m.s.tapObject(kGear);
+    EXPECT_TRUE(m.toggleOn(kFullScreen));
 }
 
 TEST(OptionsPanel, EachAssistToggleStoresItsOwnKey) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/behaviour.h"
+#include "support/recording_services.h"
 #include "support/scenario.h"
 
 namespace tarvenia {
@@ -36,6 +37,20 @@ protected:
     Scenario s;
     std::vector<std::string> journal;
 };
+
+// A window opens once the first scene has started: the pace that scene asked for reaches it.
+TEST(GameWindow, ADisplayAttachedAfterTheFirstSceneTakesTheFrameRateAskedFor) {
+    Scenario s;
+    s.start("Menu");
+    auto display = std::make_unique<RecordingDisplay>();
+    RecordingDisplay& window = *display;
+    s.game().attachDisplay(std::move(display));
+    EXPECT_EQ(window.frameRates, std::vector<int>{60});
+    s.frames(1);
+    EXPECT_EQ(window.draws, 1);
+    s.game().setTargetFrameRate(30);
+    EXPECT_EQ(window.frameRates, (std::vector<int>{60, 30}));
+}
 
 TEST_F(EngineTest, ActiveStateFollowsTheWholeHierarchy) {
     startWith([&](Scene& scene) {

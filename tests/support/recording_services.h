@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/services.h"
 #include "support/screen_record.h"
 
@@ -70,6 +71,19 @@ public:
     }
     bool hasPermission(const std::string&) const override { return granted; }
     void requestPermission(const std::string& permission) override { calls.push_back("requestPermission " + permission); }
+};
+
+// A window that only remembers what it was asked: frames drawn, the pace, full screen.
+class RecordingDisplay : public Display {
+public:
+    int draws = 0;
+    std::vector<int> frameRates;
+    bool shownFullScreen = false;
+    void draw(const Scene&, const PictureLibrary&) override { ++draws; }
+    bool saveScreenshot(const std::string&) override { return true; }
+    void setTargetFrameRate(int framesPerSecond) override { frameRates.push_back(framesPerSecond); }
+    void setFullScreen(bool fullScreen) override { shownFullScreen = fullScreen; }
+    bool fullScreen() const override { return shownFullScreen; }
 };
 
 class RecordingShell : public Shell {

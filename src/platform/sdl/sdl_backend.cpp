@@ -27,25 +27,40 @@ bool fellBackToAnInvisibleDriver() {
 }
 }  // namespace
 
-DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error,
-                                    const std::optional<WindowPlacement>& stored) {
-    auto window = SdlWindow::open(log, error, stored);
-    if (!window) return {};
+std::optional<DesktopStart> startDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted,
+                                                std::string& error) {
+    std::shared_ptr<SdlVideo> video = SdlVideo::start(error);
+    if (!video) return std::nullopt;
     if (fellBackToAnInvisibleDriver()) {
         error = fmt::format("there is no display to show it on (SDL found only its \"{}\" driver; is DISPLAY or "
                             "WAYLAND_DISPLAY set?); use --headless to play without a window",
                             SDL_GetCurrentVideoDriver());
-        return {};
+        return std::nullopt;
     }
-    DesktopBackend backend;
+    DesktopStart start{std::move(video), {}};
+    auto input = std::make_unique<SdlInput>(std::move(scripted));
+    start.backend.sdlInput = input.get();
+    start.backend.input = std::move(input);
+    start.backend.audio = std::make_unique<SdlAudio>(log);
+    return start;
+}
+
+bool openDesktopWindow(DesktopStart& start, spdlog::logger& log, std::string& error,
+                       const std::optional<WindowPlacement>& stored) {
+    auto window = SdlWindow::open(start.video, log, error, stored);
+    if (!window) return false;
+    start.backend.sdlInput->attachWindow(window);
     auto display = std::make_unique<SdlDisplay>(window, log);
-    auto input = std::make_unique<SdlInput>(window, std::move(scripted));
-    backend.sdlDisplay = display.get();
-    backend.sdlInput = input.get();
-    backend.display = std::move(display);
-    backend.audio = std::make_unique<SdlAudio>(log);
-    backend.input = std::move(input);
-    return backend;
+    start.backend.sdlDisplay = display.get();
+    start.backend.display = std::move(display);
+    return true;
+}
+
+DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error,
+                                    const std::optional<WindowPlacement>& stored) {
+    std::optional<DesktopStart> start = startDesktopBackend(log, std::move(scripted), error);
+    if (!start || !openDesktopWindow(*start, log, error, stored)) return {};
+    return std::move(start->backend);
 }
 
 }  // namespace tarvenia

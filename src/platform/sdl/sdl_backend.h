@@ -16,6 +16,7 @@ namespace tarvenia {
 
 class SdlDisplay;
 class SdlInput;
+class SdlVideo;
 
 struct DesktopBackend {
     std::unique_ptr<Display> display;
@@ -27,8 +28,22 @@ struct DesktopBackend {
     SdlInput* sdlInput = nullptr;
 };
 
-// Opens the window, placed as `stored` says where that still fits; on failure returns an empty
-// display and a reason in `error`.
+// The backend opens in two steps, so that a game can set up its first scene while its window opens.
+// The first: SDL's video, which must find a display, the sound and the window's input. Its display
+// stays empty until the second step.
+struct DesktopStart {
+    std::shared_ptr<SdlVideo> video;
+    DesktopBackend backend;
+};
+// Null, with a reason in `error`, when there is no display to show a window on.
+std::optional<DesktopStart> startDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted,
+                                                std::string& error);
+// The second: the window, placed as `stored` says where that still fits, given to the input; the
+// display that draws in it goes into `start.backend`. False, with a reason in `error`, when it cannot open.
+bool openDesktopWindow(DesktopStart& start, spdlog::logger& log, std::string& error,
+                       const std::optional<WindowPlacement>& stored = std::nullopt);
+
+// Both steps at once; on failure returns an empty display and a reason in `error`.
 DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error,
                                     const std::optional<WindowPlacement>& stored = std::nullopt);
 

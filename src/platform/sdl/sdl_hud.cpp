@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/sdl/sdl_font_files.h"
+#include "platform/sdl/sdl_mapped_font.h"
 
 namespace tarvenia {
 
@@ -31,7 +32,7 @@ SdlHud::SdlHud(spdlog::logger& log) {
         log.warn("The window's notes have no font: {}", fonts.regular.empty() ? "DejaVu Sans not found" : TTF_GetError());
         return;
     }
-    font_ = TTF_OpenFont(fonts.regular.c_str(), kFontPoints);
+    font_ = openMappedFont(fonts.regular, kFontPoints);
     if (!font_) log.warn("The window's notes have no font: {}", TTF_GetError());
 }
 

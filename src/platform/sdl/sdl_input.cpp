@@ -73,7 +73,7 @@ bool SdlInput::handleWindow(const SDL_Event& event, Game& game) {
                   (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
     if (closed) game.quit();
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
-    if (event.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
+    if (event.key.keysym.sym == SDLK_F11 && window_) window_->toggleFullscreen();
     return windowKeys_ && windowKeys_(event.key.keysym.sym);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/sdl_mapped_font.h"
+
 namespace tarvenia {
 
 namespace {
@@ -22,7 +24,7 @@ FontChoice chooseLabelFont(const TextStyle& style, int linePixels, float pointsP
 
 TTF_Font* openLabelFont(const std::filesystem::path& path, unsigned dpi, spdlog::logger& log) {
     if (path.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFontDPI(path.c_str(), kOnePoint, dpi, dpi);
+    TTF_Font* font = openMappedFont(path, kOnePoint, dpi);
     if (!font) {
         log.warn("The font {} could not be opened: {}", path.string(), TTF_GetError());
         return nullptr;

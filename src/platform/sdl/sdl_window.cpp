@@ -44,16 +44,29 @@ UsablePlacement startingPlacement(const std::optional<WindowPlacement>& stored) 
 }
 }  // namespace
 
-std::shared_ptr<SdlWindow> SdlWindow::open(spdlog::logger& log, std::string& error,
-                                           const std::optional<WindowPlacement>& stored) {
+std::shared_ptr<SdlVideo> SdlVideo::start(std::string& error) {
     setRenderingHints();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("SDL could not start its video: {}", SDL_GetError());
         return nullptr;
     }
-    std::shared_ptr<SdlWindow> window(new SdlWindow());
+    return std::shared_ptr<SdlVideo>(new SdlVideo());
+}
+
+// Counted per user, so another window or the audio device keeps SDL running.
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
+std::shared_ptr<SdlWindow> SdlWindow::open(std::shared_ptr<SdlVideo> video, spdlog::logger& log, std::string& error,
+                                           const std::optional<WindowPlacement>& stored) {
+    std::shared_ptr<SdlWindow> window(new SdlWindow(std::move(video)));
     if (!window->create(log, error, stored)) return nullptr;
     return window;
+}
+
+std::shared_ptr<SdlWindow> SdlWindow::open(spdlog::logger& log, std::string& error,
+                                           const std::optional<WindowPlacement>& stored) {
+    std::shared_ptr<SdlVideo> video = SdlVideo::start(error);
+    return video ? open(std::move(video), log, error, stored) : nullptr;
 }
 
 bool SdlWindow::create(spdlog::logger& log, std::string& error, const std::optional<WindowPlacement>& stored) {
@@ -89,8 +102,6 @@ bool SdlWindow::createRenderer(spdlog::logger& log, std::string& error) {
 SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    // Counted per user, so another window or the audio device keeps SDL running.
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool SdlWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

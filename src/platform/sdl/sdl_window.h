@@ -12,11 +12,28 @@
 
 namespace tarvenia {
 
+// SDL's video and events, with the game's rendering hints; they shut down when the last holder
+// lets go. Started on its own, it tells early whether a display answers.
+class SdlVideo {
+public:
+    // Null and a reason in `error` when SDL cannot start its video.
+    static std::shared_ptr<SdlVideo> start(std::string& error);
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+private:
+    SdlVideo() = default;
+};
+
 class SdlWindow {
 public:
-    // Starts SDL's video, opens the window and a renderer (accelerated with vsync, else
-    // software). The window takes what still fits of `stored` (size, position, full screen), else
-    // the logical size in the middle of the screen. Null and a reason in `error` when that is not possible.
+    // Opens the window and a renderer (accelerated with vsync, else software) on `video`. The
+    // window takes what still fits of `stored` (size, position, full screen), else the logical
+    // size in the middle of the screen. Null and a reason in `error` when that is not possible.
+    static std::shared_ptr<SdlWindow> open(std::shared_ptr<SdlVideo> video, spdlog::logger& log, std::string& error,
+                                           const std::optional<WindowPlacement>& stored = std::nullopt);
+    // The same, starting SDL's video first.
     static std::shared_ptr<SdlWindow> open(spdlog::logger& log, std::string& error,
                                            const std::optional<WindowPlacement>& stored = std::nullopt);
     ~SdlWindow();
@@ -35,11 +52,12 @@ public:
     float pixelScale() const;
 
 private:
-    SdlWindow() = default;
+    explicit SdlWindow(std::shared_ptr<SdlVideo> video) : video_(std::move(video)) {}
     bool create(spdlog::logger& log, std::string& error, const std::optional<WindowPlacement>& stored);
     bool createRenderer(spdlog::logger& log, std::string& error);
     WindowFrame windowedFrame() const;
 
+    std::shared_ptr<SdlVideo> video_;  // let go of after the window and renderer
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     WindowFrame windowedFrame_;  // as it was when the window last went full screen
