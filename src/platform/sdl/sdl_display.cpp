@@ -118,7 +118,10 @@ void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const 
         region = disc ? pictures_.disc(pictures, renderer.picture) : pictures_.quad(pictures, renderer.picture);
     if (!region && disc)
         region = &pictures_.plainDisc(projectedLength(camera, object.position(), worldWidth(object)) * pixelScale_);
-    if (!region) region = &atlas_.white();
+    // A quad without a picture is drawn in its colour alone: a software renderer fills plain
+    // triangles several times faster than it samples a texture.
+    static const TextureRegion plain{nullptr, {0, 0, 0, 0}};
+    if (!region) region = &plain;
     int firstIndex = int(mesh_.indices.size());
     Mat4 world = renderer.shape == Renderer::Shape::Sphere ? facingCamera(camera, object) : object.worldMatrix();
     if (appendPlane(camera, world, colour, region->uv, mesh_)) addToBatch(region->texture, firstIndex);

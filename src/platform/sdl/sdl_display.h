@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene into the window: every visible piece and label, back to front, through the
-// scene's camera, as textured triangles; runs on one texture (mostly the atlas) go out in one call.
+// scene's camera, as triangles, textured unless plain; runs on one texture (mostly the atlas), or
+// plain, go out in one call.
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ public:
 private:
     // Triangles that share a texture and follow each other in depth order go out in one call.
     struct Batch {
-        SDL_Texture* texture;
+        SDL_Texture* texture;  // null: plain colour
         int firstIndex;
         int indexCount;
     };
