@@ -398,8 +398,8 @@ int runGame(const Options& given) {
     game.state<online::OnlineMatchHolder>().reportFolder = dataDir;
     installGameAssets(game, *assets);
     assets.reset();
-    // Art is made when it is shown or played, so a headless run makes none; a window draws its first
-    // scene's pictures at once and sets workers on the rest once that scene is on screen.
+    // Art is made when it is shown or played, so a headless run makes none; a window's first scene's
+    // pictures are drawn while the window opens, and workers make the rest once that scene is on screen.
     std::optional<ArtWorkers> artWorkers;
     auto afterFirstFrame = [&] {
         logStartTime(*log);
