@@ -34,6 +34,8 @@
 #include "platform/log_text.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_first_frame.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sdl_hud.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_text_metrics.h"
@@ -241,13 +243,14 @@ bool startWindow(GameServices& services, std::unique_ptr<InputSource> scripted, 
     return true;
 }
 
-// The second, while the first scene's pictures are drawn aside: the window opens, its notes draw
-// over every frame, and a replay's viewer wraps the display. False, with the reason in `error`,
-// when it cannot open.
+// The second, while the first frame is made ahead: the window opens, its notes draw over every
+// frame, and a replay's viewer wraps the display. False, with the reason in `error`, when it
+// cannot open.
 bool openWindow(Game& game, DesktopStart& desktop, const std::optional<WindowPlacement>& placement,
-                const Options& options, spdlog::logger& log, std::optional<WindowParts>& window,
-                ReplayControls& replayControls, ReplayDisplay*& replayDisplay, std::string& error) {
-    if (!openDesktopWindow(desktop, log, error, placement)) return false;
+                FirstFramePreparation& firstFrame, const Options& options, spdlog::logger& log,
+                std::optional<WindowParts>& window, ReplayControls& replayControls, ReplayDisplay*& replayDisplay,
+                std::string& error) {
+    if (!openDesktopWindow(desktop, log, error, placement, &firstFrame)) return false;
     DesktopBackend& backend = desktop.backend;
     window.emplace(WindowParts{*backend.sdlInput, std::make_unique<SdlHud>(log)});
     backend.sdlDisplay->setOverlay([hud = window->hud.get()](SDL_Renderer* renderer) { hud->draw(renderer); });
@@ -398,8 +401,8 @@ int runGame(const Options& given) {
     game.state<online::OnlineMatchHolder>().reportFolder = dataDir;
     installGameAssets(game, *assets);
     assets.reset();
-    // Art is made when it is shown or played, so a headless run makes none; a window's first scene's
-    // pictures are drawn while the window opens, and workers make the rest once that scene is on screen.
+    // Art is made when it is shown or played, so a headless run makes none; a window's first frame is
+    // made while the window opens, and workers make the rest once that scene is on screen.
     std::optional<ArtWorkers> artWorkers;
     auto afterFirstFrame = [&] {
         logStartTime(*log);
@@ -428,8 +431,9 @@ int runGame(const Options& given) {
     }
     if (!game.start(first)) return 2;
     if (desktop) {
-        ShownPictureDrawing shownPictures(*game.scene(), game.pictures());
-        if (!openWindow(game, *desktop, placement, options, *log, window, replayControls, replayDisplay, error)) {
+        FirstFramePreparation firstFrame(*game.scene(), game.pictures(), SdlWindow::expectedPixelScale(placement));
+        if (!openWindow(game, *desktop, placement, firstFrame, options, *log, window, replayControls, replayDisplay,
+                        error)) {
             log->error("Cannot open the game window: {}", error);
             return 1;
         }

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
-#include <set>
 
 #include "art/art_library.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
 #include "teams/formation_manager.h"
 
 namespace tarvenia {
@@ -86,39 +83,6 @@ std::vector<std::function<void()>> everyClipThenEveryPicture(const PictureLibrar
     return jobs;
 }
 }  // namespace
-
-struct ShownPictureDrawing::Work {
-    explicit Work(std::vector<std::function<void()>> jobs) : queue(std::move(jobs)) {}
-    JobQueue queue;
-    std::vector<std::jthread> helpers;
-};
-
-ShownPictureDrawing::ShownPictureDrawing(const Scene& scene, const PictureLibrary& pictures) {
-    std::set<std::string> shown;
-    for (const GameObject* object : scene.objects()) {
-        const Renderer* renderer = object->renderer();
-        if (renderer && renderer->visible && !renderer->picture.empty() && object->activeInHierarchy())
-            shown.insert(renderer->picture);
-    }
-    std::vector<std::function<void()>> jobs;
-    for (const std::string& name : shown) jobs.push_back([&pictures, name] { pictures.find(name); });
-    work_ = std::make_unique<Work>(std::move(jobs));
-    for (unsigned i = 0; i < std::min<std::size_t>(helperThreads(), shown.size()); ++i)
-        work_->helpers.emplace_back([&queue = work_->queue] {
-            while (queue.runNext()) {
-            }
-        });
-}
-
-void ShownPictureDrawing::finish() {
-    if (!work_) return;
-    while (work_->queue.runNext()) {
-    }
-    for (std::jthread& helper : work_->helpers) helper.join();
-    work_.reset();
-}
-
-ShownPictureDrawing::~ShownPictureDrawing() { finish(); }
 
 ArtWorkers::ArtWorkers(const PictureLibrary& pictures, const SoundBank& sounds) {
     auto queue = std::make_shared<JobQueue>(everyClipThenEveryPicture(pictures, sounds));

@@ -27,22 +27,6 @@ std::unique_ptr<GameAssets> makeGameAssets(std::string& error, const std::filesy
 FormationSpots formationSpots();
 // Copies the assets into the game and remembers the team list in its process state.
 void installGameAssets(Game& game, const GameAssets& assets);
-// Draws the pictures `scene` shows on a few threads while the caller gets on with something else
-// (its window opening); `finish` lends a hand with what is left and returns when all are drawn, so
-// that a window's first frame then only has to upload them. The library gains no picture meanwhile.
-class ShownPictureDrawing {
-public:
-    ShownPictureDrawing(const Scene& scene, const PictureLibrary& pictures);
-    ~ShownPictureDrawing();
-    ShownPictureDrawing(const ShownPictureDrawing&) = delete;
-    ShownPictureDrawing& operator=(const ShownPictureDrawing&) = delete;
-    void finish();
-
-private:
-    struct Work;
-    std::unique_ptr<Work> work_;
-};
-
 // Makes every clip and picture not made yet on a few worker threads, clips first since a match
 // plays its crowd as it starts: a window sets them going once its first scene is on screen, so that
 // a later scene's first frame finds its art made. Each worker stops after the item at hand when

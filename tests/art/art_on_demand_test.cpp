@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "art/aim_art.h"
 #include "art/art_names.h"
@@ -45,48 +42,6 @@ TEST(ArtOnDemand, AHeadlessGameDrawsAndSynthesizesNothing) {
     EXPECT_TRUE(std::find(played.begin(), played.end(), art::kStartWhistle) != played.end()) << "reached a match";
     EXPECT_EQ(s.game().pictures().drawn(), std::vector<std::string>{});
     EXPECT_EQ(s.game().sounds().made(), std::vector<std::string>{});
-}
-
-// A window draws its first scene's pictures before the first frame: those of visible renderers on
-// active objects, and no others.
-TEST(ArtOnDemand, TheShownPicturesAreDrawnBeforeTheFirstFrame) {
-    Scenario s(withoutGameScenes());
-    for (const char* name : {"shown", "hidden", "inactive", "unused"})
-        s.game().pictures().addMaker(name, [] { return Image(1, 1); });
-    s.addScene("Pictures", [](Scene& scene) {
-        auto add = [&](const char* picture) -> GameObject& {
-            GameObject& object = scene.create(picture);
-            object.addRenderer({Renderer::Shape::Quad, picture});
-            return object;
-        };
-        add("shown");
-        add("hidden").renderer()->visible = false;
-        add("inactive").setActive(false);
-    });
-    s.start("Pictures");
-    ShownPictureDrawing(s.scene(), s.game().pictures()).finish();
-    EXPECT_EQ(s.game().pictures().drawn(), std::vector<std::string>{"shown"});
-}
-
-// The caller does something else (here it waits) while helpers draw: the shown picture is drawn
-// on another thread before `finish` is called.
-TEST(ArtOnDemand, TheShownPicturesAreDrawnAsideWhileTheCallerGetsOnWithSomethingElse) {
-    Scenario s(withoutGameScenes());
-    const std::thread::id caller = std::this_thread::get_id();
-    std::atomic<bool> drawnByTheCaller{true};
-    s.game().pictures().addMaker("shown", [&] {
-        drawnByTheCaller = std::this_thread::get_id() == caller;
-        return Image(1, 1);
-    });
-    s.addScene("Pictures", [](Scene& scene) { scene.create("shown").addRenderer({Renderer::Shape::Quad, "shown"}); });
-    s.start("Pictures");
-    ShownPictureDrawing drawing(s.scene(), s.game().pictures());
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (s.game().pictures().drawn().empty() && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(s.game().pictures().drawn(), std::vector<std::string>{"shown"});
-    EXPECT_FALSE(drawnByTheCaller);
-    drawing.finish();
 }
 
 struct EagerPicture {

@@ -46,11 +46,14 @@ std::optional<DesktopStart> startDesktopBackend(spdlog::logger& log, std::unique
 }
 
 bool openDesktopWindow(DesktopStart& start, spdlog::logger& log, std::string& error,
-                       const std::optional<WindowPlacement>& stored) {
+                       const std::optional<WindowPlacement>& stored, FirstFramePreparation* firstFrame) {
     auto window = SdlWindow::open(start.video, log, error, stored);
     if (!window) return false;
     start.backend.sdlInput->attachWindow(window);
+    std::optional<PreparedFrame> prepared;
+    if (firstFrame) prepared = firstFrame->finish();
     auto display = std::make_unique<SdlDisplay>(window, log);
+    if (prepared) display->adopt(std::move(*prepared));
     start.backend.sdlDisplay = display.get();
     start.backend.display = std::move(display);
     return true;

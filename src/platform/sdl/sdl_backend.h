@@ -14,6 +14,7 @@
 
 namespace tarvenia {
 
+class FirstFramePreparation;
 class SdlDisplay;
 class SdlInput;
 class SdlVideo;
@@ -39,9 +40,11 @@ struct DesktopStart {
 std::optional<DesktopStart> startDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted,
                                                 std::string& error);
 // The second: the window, placed as `stored` says where that still fits, given to the input; the
-// display that draws in it goes into `start.backend`. False, with a reason in `error`, when it cannot open.
+// display that draws in it goes into `start.backend`, with `firstFrame` taken in once its helper
+// is done (the display opens fonts of its own). False, with a reason in `error`, when it cannot open.
 bool openDesktopWindow(DesktopStart& start, spdlog::logger& log, std::string& error,
-                       const std::optional<WindowPlacement>& stored = std::nullopt);
+                       const std::optional<WindowPlacement>& stored = std::nullopt,
+                       FirstFramePreparation* firstFrame = nullptr);
 
 // Both steps at once; on failure returns an empty display and a reason in `error`.
 DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error,

@@ -14,6 +14,8 @@ constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 constexpr Uint64 kMillisecondsPerSecond = 1000;
 // The cap when the display reports no refresh rate (off-screen drivers, some virtual servers).
 constexpr int kUsualDisplayRate = 60;
+// A first frame made for a pixel scale this near the window's is taken as made for it.
+constexpr float kSamePixelScale = 1e-4f;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -80,6 +82,12 @@ SdlDisplay::SdlDisplay(std::shared_ptr<SdlWindow> window, spdlog::logger& log)
     pacer_.setTarget(displayRate_);
 }
 
+void SdlDisplay::adopt(PreparedFrame frame) {
+    pictures_.adopt(frame.libraryVersion, std::move(frame.quads), std::move(frame.discs));
+    if (std::fabs(frame.pixelScale - window_->pixelScale()) > kSamePixelScale) return;
+    for (PreparedLabel& label : frame.labels) text_.adopt(label.text, label.linePixels, std::move(label.block));
+}
+
 void SdlDisplay::setTargetFrameRate(int framesPerSecond) {
     pacer_.setTarget(framesPerSecond > 0 ? framesPerSecond : displayRate_);
 }
@@ -106,6 +114,7 @@ void SdlDisplay::buildFrame(const Scene& scene, const PictureLibrary& pictures) 
         else
             addLabel(scene.camera(), *d.object);
     }
+    text_.endFrame();
 }
 
 void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const PictureLibrary& pictures) {
@@ -129,16 +138,14 @@ void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const 
 
 void SdlDisplay::addLabel(const Camera& camera, const GameObject& object) {
     const Text& text = *object.text();
+    const std::optional<LabelOnScreen> onScreen = labelOnScreen(camera, object);
+    if (!onScreen) return;
+    const RenderedText* rendered = text_.render(text, int(std::lround(onScreen->lineHeight * pixelScale_)));
+    if (!rendered) return;
     SDL_Color colour = kOpaqueWhite;
     colour.a = toSdlColor(text.color).a;
-    Vec3 position = object.position();
-    auto anchor = camera.worldToScreen(position);
-    if (colour.a == 0 || !anchor || anchor->z < camera.nearPlane) return;
-    float lineHeight = projectedLength(camera, position, text.size);
-    const RenderedText* rendered = text_.render(text, int(std::lround(lineHeight * pixelScale_)));
-    if (!rendered) return;
-    float toLogical = lineHeight / float(rendered->linePixels);
-    ScreenRect rect{anchor->x, anchor->y, rendered->width * toLogical, rendered->height * toLogical};
+    float toLogical = onScreen->lineHeight / float(rendered->linePixels);
+    ScreenRect rect{onScreen->anchor.x, onScreen->anchor.y, rendered->width * toLogical, rendered->height * toLogical};
     if (text.align == Text::Align::Center) rect.x -= rect.width / 2;
     if (text.align == Text::Align::Right) rect.x -= rect.width;
     rect.y -= rect.height / 2;

@@ -11,6 +11,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl/sdl_draw_order.h"
+#include "platform/sdl/sdl_first_frame.h"
 #include "platform/sdl/sdl_picture_textures.h"
 #include "platform/sdl/sdl_scene_geometry.h"
 #include "platform/sdl/sdl_text_renderer.h"
@@ -42,6 +43,9 @@ public:
     std::optional<WindowPlacement> windowPlacement() const override { return window_->placement(); }
     void setFullScreen(bool fullScreen) override { window_->setFullscreen(fullScreen); }
     bool fullScreen() const override { return window_->isFullscreen(); }
+    // Takes in a first frame made ahead: its pictures, and its labels if they were made at this
+    // window's pixel scale.
+    void adopt(PreparedFrame frame);
     // Drawn over every frame after the scene (the window's notes and bars), screenshots included.
     void setOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }
 

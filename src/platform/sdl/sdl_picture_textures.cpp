@@ -61,15 +61,28 @@ void PictureTextures::sync(const PictureLibrary& library) {
     if (library.version() == libraryVersion_) return;
     quads_.clear();
     discs_.clear();
+    readiedQuads_.clear();
+    readiedDiscs_.clear();
     libraryVersion_ = library.version();
 }
 
+void PictureTextures::adopt(int libraryVersion, std::map<std::string, Image> quads,
+                            std::map<std::string, Image> discs) {
+    if (libraryVersion != libraryVersion_) {
+        quads_.clear();
+        discs_.clear();
+        libraryVersion_ = libraryVersion;
+    }
+    readiedQuads_ = std::move(quads);
+    readiedDiscs_ = std::move(discs);
+}
+
 const TextureRegion* PictureTextures::quad(const PictureLibrary& library, const std::string& name) {
-    return find(quads_, library, name, false);
+    return find(quads_, readiedQuads_, library, name, false);
 }
 
 const TextureRegion* PictureTextures::disc(const PictureLibrary& library, const std::string& name) {
-    return find(discs_, library, name, true);
+    return find(discs_, readiedDiscs_, library, name, true);
 }
 
 const TextureRegion& PictureTextures::plainDisc(float diameterPixels) {
@@ -81,11 +94,16 @@ const TextureRegion& PictureTextures::plainDisc(float diameterPixels) {
 
 // An unknown or failed picture is remembered as empty, so it is not looked up every frame.
 const TextureRegion* PictureTextures::find(std::map<std::string, PlacedTexture>& placed,
-                                           const PictureLibrary& library, const std::string& name, bool cutRound) {
+                                           std::map<std::string, Image>& readied, const PictureLibrary& library,
+                                           const std::string& name, bool cutRound) {
     auto [it, added] = placed.try_emplace(name);
     if (added) {
-        if (const Image* image = library.find(name))
+        if (auto ready = readied.find(name); ready != readied.end()) {
+            it->second = place(ready->second);
+            readied.erase(ready);
+        } else if (const Image* image = library.find(name)) {
             it->second = place(cutRound ? cutToDisc(bleedIntoTransparent(*image)) : bleedIntoTransparent(*image));
+        }
     }
     return it->second ? &it->second.region() : nullptr;
 }

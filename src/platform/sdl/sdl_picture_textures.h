@@ -27,16 +27,21 @@ public:
     const TextureRegion* disc(const PictureLibrary& library, const std::string& name);
     // A white disc for discs without a picture, at a resolution that suits its size on screen.
     const TextureRegion& plainDisc(float diameterPixels);
+    // Pictures readied elsewhere (bled, and cut round for discs, as this would) from the library
+    // at `libraryVersion`: each is uploaded as it is on its first use instead of being readied here.
+    void adopt(int libraryVersion, std::map<std::string, Image> quads, std::map<std::string, Image> discs);
 
 private:
-    const TextureRegion* find(std::map<std::string, PlacedTexture>& placed, const PictureLibrary& library,
-                              const std::string& name, bool cutRound);
+    const TextureRegion* find(std::map<std::string, PlacedTexture>& placed, std::map<std::string, Image>& readied,
+                              const PictureLibrary& library, const std::string& name, bool cutRound);
     PlacedTexture place(const Image& image);
 
     TextureAtlas& atlas_;
     int libraryVersion_ = -1;
     std::map<std::string, PlacedTexture> quads_;
     std::map<std::string, PlacedTexture> discs_;
+    std::map<std::string, Image> readiedQuads_;
+    std::map<std::string, Image> readiedDiscs_;
     std::map<int, PlacedTexture> plainDiscs_;
 };
 

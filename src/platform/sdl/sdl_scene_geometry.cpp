@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/game_object.h"
+
 namespace tarvenia {
 
 namespace {
@@ -114,5 +116,13 @@ float projectedLength(const Camera& camera, Vec3 at, float worldLength) {
 }
 
 SDL_Color toSdlColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+std::optional<LabelOnScreen> labelOnScreen(const Camera& camera, const GameObject& object) {
+    const Text& text = *object.text();
+    const Vec3 position = object.position();
+    const std::optional<Vec3> anchor = camera.worldToScreen(position);
+    if (toSdlColor(text.color).a == 0 || !anchor || anchor->z < camera.nearPlane) return std::nullopt;
+    return LabelOnScreen{*anchor, projectedLength(camera, position, text.size)};
+}
 
 }  // namespace tarvenia

@@ -3,6 +3,7 @@
 // SDL maps textures affinely, so a plane seen at a slant through a perspective camera is
 // cut into a grid fine enough that the bending of the picture stays under a pixel.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -12,6 +13,8 @@
 #include "platform/picture.h"
 
 namespace tarvenia {
+
+class GameObject;
 
 struct Mesh {
     std::vector<SDL_Vertex> vertices;
@@ -39,5 +42,13 @@ void appendScreenRect(const ScreenRect& rect, SDL_Color color, const SDL_FRect& 
 // Length in logical pixels of `worldLength` seen at `at`, upright to the camera.
 float projectedLength(const Camera& camera, Vec3 at, float worldLength);
 SDL_Color toSdlColor(Color color);
+
+// Where the object's label is anchored on screen and how high its lines are there, in logical
+// pixels; nothing when it is not drawn (fully clear, or behind the camera).
+struct LabelOnScreen {
+    Vec3 anchor;
+    float lineHeight = 0;
+};
+std::optional<LabelOnScreen> labelOnScreen(const Camera& camera, const GameObject& object);
 
 }  // namespace tarvenia

@@ -15,10 +15,9 @@
 namespace tarvenia {
 
 namespace {
-constexpr int kMaxLinePixels = 256;
 constexpr std::int64_t kIdleFramesBeforeFree = 120;
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SurfacePtr = TextSurface;
 
 struct RunImage {
     SurfacePtr surface;
@@ -89,25 +88,48 @@ SurfacePtr composeBlock(std::vector<LineImage>& lines, Text::Align align, int wi
 }
 }  // namespace
 
+bool openLabelFonts(LabelFonts& fonts, spdlog::logger& log) {
+    FontFiles files = findFontFiles(defaultFontFolders());
+    fonts.regular = openReferenceLabelFont(files.regular, log);
+    if (!fonts.regular) {
+        log.warn("DejaVu Sans was not found; labels are not drawn");
+        return false;
+    }
+    fonts.bold = openReferenceLabelFont(files.bold, log);
+    fonts.pointsPerLinePixel = labelPointsPerLinePixel(fonts.regular);
+    return true;
+}
+
+void closeLabelFonts(LabelFonts& fonts) {
+    if (fonts.bold) TTF_CloseFont(fonts.bold);
+    if (fonts.regular) TTF_CloseFont(fonts.regular);
+    fonts.bold = fonts.regular = nullptr;
+}
+
+TextSurface rasteriseText(LabelFonts& fonts, const Text& text, int linePixels) {
+    SDL_Color base = opaqueColour(text.color);
+    std::vector<LineImage> lines;
+    int width = 0, height = 0;
+    for (const TextLine& line : parseRichText(text.text)) {
+        lines.push_back(rasteriseLine(fonts, line, linePixels, base));
+        width = std::max(width, lines.back().width);
+        height += lines.back().height;
+    }
+    if (width == 0 || height == 0) return {nullptr, &SDL_FreeSurface};
+    return composeBlock(lines, text.align, width, height, base);
+}
+
 TextRenderer::TextRenderer(TextureAtlas& atlas, spdlog::logger& log) : atlas_(atlas), log_(log) {
     if (TTF_Init() != 0) {
         log_.warn("Text rendering is not available: {}", TTF_GetError());
         return;
     }
-    FontFiles files = findFontFiles(defaultFontFolders());
-    fonts_.regular = openReferenceLabelFont(files.regular, log_);
-    if (!fonts_.regular) {
-        log_.warn("DejaVu Sans was not found; labels are not drawn");
-        return;
-    }
-    fonts_.bold = openReferenceLabelFont(files.bold, log_);
-    fonts_.pointsPerLinePixel = labelPointsPerLinePixel(fonts_.regular);
+    openLabelFonts(fonts_, log_);
 }
 
 TextRenderer::~TextRenderer() {
     cache_.clear();
-    if (fonts_.bold) TTF_CloseFont(fonts_.bold);
-    if (fonts_.regular) TTF_CloseFont(fonts_.regular);
+    closeLabelFonts(fonts_);
     if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -116,15 +138,32 @@ void TextRenderer::beginFrame() {
     std::erase_if(cache_, [this](auto& item) { return frame_ - item.second.lastUsedFrame > kIdleFramesBeforeFree; });
 }
 
+namespace {
+std::string cacheKey(const Text& text, int linePixels) {
+    SDL_Color c = opaqueColour(text.color);
+    return fmt::format("{}\x1f{}.{}.{}\x1f{}\x1f{}", text.text, c.r, c.g, c.b, linePixels, int(text.align));
+}
+}  // namespace
+
 const RenderedText* TextRenderer::render(const Text& text, int linePixels) {
     if (!fonts_.regular || linePixels < 1) return nullptr;
-    linePixels = std::min(linePixels, kMaxLinePixels);
-    SDL_Color c = opaqueColour(text.color);
-    std::string key = fmt::format("{}\x1f{}.{}.{}\x1f{}\x1f{}", text.text, c.r, c.g, c.b, linePixels, int(text.align));
-    auto [it, added] = cache_.try_emplace(std::move(key));
-    if (added) rasterise(text, linePixels, it->second);
+    linePixels = std::min(linePixels, kMaxLabelLinePixels);
+    std::string key = cacheKey(text, linePixels);
+    auto [it, added] = cache_.try_emplace(key);
+    if (added) {
+        auto ready = readied_.find(key);
+        place(ready != readied_.end() ? std::move(ready->second) : rasteriseText(fonts_, text, linePixels), linePixels,
+              it->second);
+    }
     it->second.lastUsedFrame = frame_;
     return it->second.placed ? &it->second.rendered : nullptr;
+}
+
+void TextRenderer::endFrame() { readied_.clear(); }
+
+void TextRenderer::adopt(const Text& text, int linePixels, TextSurface block) {
+    if (linePixels < 1 || !block) return;
+    readied_.insert_or_assign(cacheKey(text, std::min(linePixels, kMaxLabelLinePixels)), std::move(block));
 }
 
 TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) {
@@ -136,20 +175,10 @@ TTF_Font* LabelFonts::select(const TextStyle& style, int linePixels) {
     return font;
 }
 
-void TextRenderer::rasterise(const Text& text, int linePixels, Entry& entry) {
-    SDL_Color base = opaqueColour(text.color);
-    std::vector<LineImage> lines;
-    int width = 0, height = 0;
-    for (const TextLine& line : parseRichText(text.text)) {
-        lines.push_back(rasteriseLine(fonts_, line, linePixels, base));
-        width = std::max(width, lines.back().width);
-        height += lines.back().height;
-    }
-    if (width == 0 || height == 0) return;
-    SurfacePtr block = composeBlock(lines, text.align, width, height, base);
+void TextRenderer::place(TextSurface block, int linePixels, Entry& entry) {
     if (!block) return;
-    entry.placed = atlas_.place(block->pixels, width, height, block->pitch);
-    entry.rendered = {entry.placed.region(), width, height, linePixels};
+    entry.placed = atlas_.place(block->pixels, block->w, block->h, block->pitch);
+    entry.rendered = {entry.placed.region(), block->w, block->h, linePixels};
 }
 
 }  // namespace tarvenia

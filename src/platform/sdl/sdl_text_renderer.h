@@ -2,6 +2,7 @@
 // Labels rasterised with SDL2_ttf, each into one picture on the atlas. A picture is kept while
 // its label keeps the same text, colour, alignment and pixel size, and freed after going unused.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -37,6 +38,17 @@ private:
     unsigned boldDpi_ = 0;
 };
 
+// Opens the installed DejaVu Sans files into `fonts` (SDL_ttf must be started); false, with a
+// warning, when the regular face is missing. `closeLabelFonts` closes what it opened.
+bool openLabelFonts(LabelFonts& fonts, spdlog::logger& log);
+void closeLabelFonts(LabelFonts& fonts);
+
+using TextSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+// The label as one picture, each line `linePixels` device pixels high; null when nothing in it
+// can be drawn. Labels are never drawn with lines higher than `kMaxLabelLinePixels`.
+inline constexpr int kMaxLabelLinePixels = 256;
+TextSurface rasteriseText(LabelFonts& fonts, const Text& text, int linePixels);
+
 class TextRenderer {
 public:
     TextRenderer(TextureAtlas& atlas, spdlog::logger& log);
@@ -46,9 +58,14 @@ public:
 
     // Starts a frame; labels unused for a while are freed.
     void beginFrame();
+    // Ends it: labels taken in for it and not drawn are dropped.
+    void endFrame();
     // The label with each line `linePixels` device pixels high (times its <size> tags); null
     // when nothing can be drawn (no font, or nothing visible in the text).
     const RenderedText* render(const Text& text, int linePixels);
+    // Takes in the label as rasteriseText made it elsewhere, for the next frame: placed on the
+    // atlas when that frame draws it, dropped if it does not.
+    void adopt(const Text& text, int linePixels, TextSurface block);
 
 private:
     struct Entry {
@@ -56,12 +73,13 @@ private:
         RenderedText rendered;
         std::int64_t lastUsedFrame = 0;
     };
-    void rasterise(const Text& text, int linePixels, Entry& entry);
+    void place(TextSurface block, int linePixels, Entry& entry);
 
     TextureAtlas& atlas_;
     spdlog::logger& log_;
     LabelFonts fonts_;
     std::unordered_map<std::string, Entry> cache_;
+    std::unordered_map<std::string, TextSurface> readied_;
     std::int64_t frame_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/camera.h"
@@ -55,6 +56,18 @@ std::shared_ptr<SdlVideo> SdlVideo::start(std::string& error) {
 
 // Counted per user, so another window or the audio device keeps SDL running.
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
+// As SDL letterboxes the logical size into the window: the smaller of the two ratios.
+float SdlWindow::expectedPixelScale(const std::optional<WindowPlacement>& stored) {
+    const UsablePlacement start = startingPlacement(stored);
+    float width = float(*start.width), height = float(*start.height);
+    SDL_Rect screen{};
+    if (start.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        width = float(screen.w);
+        height = float(screen.h);
+    }
+    return std::min(width / float(kLogicalWidth), height / float(kLogicalHeight));
+}
 
 std::shared_ptr<SdlWindow> SdlWindow::open(std::shared_ptr<SdlVideo> video, spdlog::logger& log, std::string& error,
                                            const std::optional<WindowPlacement>& stored) {

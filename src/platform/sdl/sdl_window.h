@@ -33,6 +33,9 @@ public:
     // size in the middle of the screen. Null and a reason in `error` when that is not possible.
     static std::shared_ptr<SdlWindow> open(std::shared_ptr<SdlVideo> video, spdlog::logger& log, std::string& error,
                                            const std::optional<WindowPlacement>& stored = std::nullopt);
+    // The pixel scale a window opened with `stored` is to have, from the size it will take (SDL's
+    // video must have started, for the size of a full screen).
+    static float expectedPixelScale(const std::optional<WindowPlacement>& stored);
     // The same, starting SDL's video first.
     static std::shared_ptr<SdlWindow> open(spdlog::logger& log, std::string& error,
                                            const std::optional<WindowPlacement>& stored = std::nullopt);
