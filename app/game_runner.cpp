@@ -1,5 +1,7 @@
 #include "game_runner.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -405,6 +407,9 @@ int runGame(const Options& given) {
     // made while the window opens, and workers make the rest once that scene is on screen.
     std::optional<ArtWorkers> artWorkers;
     auto afterFirstFrame = [&] {
+        // What the start drew with and freed (canvases, the helper's fonts, copies readied for the
+        // first frame) lies in the helper's heap; its pages go back to the system.
+        if (!options.headless) malloc_trim(0);
         logStartTime(*log);
         if (!options.headless) artWorkers.emplace(game.pictures(), game.sounds());
     };
