@@ -172,6 +172,13 @@ protected:
         (std::filesystem::temp_directory_path() / ("tarvenia-first-" + std::to_string(getpid()) + ".png")).string();
 };
 
+// A solid red stand-in for a label's rasterised lines.
+TextSurface redBlock(int linePixels) {
+    TextSurface red(SDL_CreateRGBSurfaceWithFormat(0, 600, linePixels, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    return red;
+}
+
 SceneBuilder pictureAndLabels() {
     return [](Scene& scene) {
         piece(scene, "quad", {Renderer::Shape::Quad, "blue"}, {-3, 0, 0}).setLocalScale({3, 3, 1});
@@ -198,9 +205,7 @@ TEST_F(FirstFrameWindowTest, TheFrameDrawsWhatWasMadeAheadInsteadOfMakingItAgain
     auto middleLabel = [](Scene& scene) { label(scene, "score", "WWWW", 2.0f); };
     firstFrame(middleLabel, [](PreparedFrame& frame) {
         ASSERT_EQ(frame.labels.size(), 1u);
-        SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 600, frame.labels[0].linePixels, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
-        frame.labels[0].block.reset(red);
+        frame.labels[0].block = redBlock(frame.labels[0].linePixels);
     });
     SDL_Color labelled = middle();
     EXPECT_EQ(labelled.r, 255);
@@ -226,9 +231,7 @@ TEST_F(FirstFrameWindowTest, LabelsMadeForAnotherPixelScaleAreLeftOut) {
     firstFrame(middleLabel, [](PreparedFrame& frame) {
         ASSERT_EQ(frame.labels.size(), 1u);
         frame.pixelScale = 2;
-        SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 600, frame.labels[0].linePixels, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
-        frame.labels[0].block.reset(red);
+        frame.labels[0].block = redBlock(frame.labels[0].linePixels);
     });
     EXPECT_NE(middle().g, 0) << "the font's own white text, not the red block";
 }

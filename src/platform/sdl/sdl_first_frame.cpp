@@ -24,15 +24,16 @@ FirstFramePreparation::FirstFramePreparation(const Scene& scene, const PictureLi
     for (const Drawable& drawable : drawables) {
         const GameObject& object = *drawable.object;
         if (drawable.part == Drawable::Part::Label) {
-            if (auto onScreen = labelOnScreen(scene.camera(), object))
-                frame_.labels.push_back(
-                    {*object.text(), int(std::lround(onScreen->lineHeight * expectedPixelScale)), {nullptr, &SDL_FreeSurface}});
+            if (auto onScreen = labelOnScreen(scene.camera(), object)) {
+                const int linePixels = int(std::lround(onScreen->lineHeight * expectedPixelScale));
+                frame_.labels.push_back({*object.text(), linePixels, {nullptr, &SDL_FreeSurface}});
+            }
             continue;
         }
         const Renderer& renderer = *object.renderer();
         const bool disc = renderer.shape != Renderer::Shape::Quad;
-        if (!renderer.picture.empty() && toSdlColor(renderer.color).a != 0 && seen.insert({renderer.picture, disc}).second)
-            shown_.push_back({renderer.picture, disc});
+        const bool drawn = !renderer.picture.empty() && toSdlColor(renderer.color).a != 0;
+        if (drawn && seen.insert({renderer.picture, disc}).second) shown_.push_back({renderer.picture, disc});
     }
     // Started (and stopped) here: SDL_ttf's count of users is not for two threads to change.
     fontsStarted_ = TTF_Init() == 0;
@@ -65,7 +66,8 @@ void FirstFramePreparation::prepare(const PictureLibrary& pictures) {
         return;
     }
     for (PreparedLabel& label : frame_.labels)
-        if (label.linePixels >= 1) label.block = rasteriseText(fonts, label.text, std::min(label.linePixels, kMaxLabelLinePixels));
+        if (label.linePixels >= 1)
+            label.block = rasteriseText(fonts, label.text, std::min(label.linePixels, kMaxLabelLinePixels));
     closeLabelFonts(fonts);
 }
 
