@@ -14,8 +14,6 @@ constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 constexpr Uint64 kMillisecondsPerSecond = 1000;
 // The cap when the display reports no refresh rate (off-screen drivers, some virtual servers).
 constexpr int kUsualDisplayRate = 60;
-// A first frame made for a pixel scale this near the window's is taken as made for it.
-constexpr float kSamePixelScale = 1e-4f;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -84,7 +82,6 @@ SdlDisplay::SdlDisplay(std::shared_ptr<SdlWindow> window, spdlog::logger& log)
 
 void SdlDisplay::adopt(PreparedFrame frame) {
     pictures_.adopt(frame.libraryVersion, std::move(frame.quads), std::move(frame.discs));
-    if (std::fabs(frame.pixelScale - window_->pixelScale()) > kSamePixelScale) return;
     for (PreparedLabel& label : frame.labels) text_.adopt(label.text, label.linePixels, std::move(label.block));
 }
 

@@ -43,8 +43,8 @@ public:
     std::optional<WindowPlacement> windowPlacement() const override { return window_->placement(); }
     void setFullScreen(bool fullScreen) override { window_->setFullscreen(fullScreen); }
     bool fullScreen() const override { return window_->isFullscreen(); }
-    // Takes in a first frame made ahead: its pictures, and its labels if they were made at this
-    // window's pixel scale.
+    // Takes in a first frame made ahead. A label made at another size than the frame draws it
+    // (another pixel scale) is not found under its size, and goes unused.
     void adopt(PreparedFrame frame);
     // Drawn over every frame after the scene (the window's notes and bars), screenshots included.
     void setOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }

@@ -17,7 +17,6 @@ namespace tarvenia {
 FirstFramePreparation::FirstFramePreparation(const Scene& scene, const PictureLibrary& pictures,
                                              float expectedPixelScale) {
     frame_.libraryVersion = pictures.version();
-    frame_.pixelScale = expectedPixelScale;
     std::vector<Drawable> drawables;
     collectDrawables(scene, drawables);
     std::set<std::pair<std::string, bool>> seen;

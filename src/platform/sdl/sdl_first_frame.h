@@ -28,7 +28,6 @@ struct PreparedLabel {
 
 struct PreparedFrame {
     int libraryVersion = 0;
-    float pixelScale = 1;
     std::map<std::string, Image> quads;  // by picture name, readied as PictureTextures would
     std::map<std::string, Image> discs;
     std::vector<PreparedLabel> labels;
