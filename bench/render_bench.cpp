@@ -1,5 +1,6 @@
-// Frame time of the desktop display: 100 quads (a third with pictures), 20 discs and 20 labels
-// at 1280×720, drawn and presented. Run it under Xvfb for the real window and renderer. The
+// Frame time of the desktop display at 1280×720, drawn and presented: a busy made-up scene of 100
+// quads (a third with pictures), 20 discs and 20 labels, and the frames of a real match, the
+// built-in player against the computer. Run it under Xvfb for the real window and renderer. The
 // display's pace is lifted far above any screen's rate, so what is timed is the drawing and not
 // the wait for the next frame's turn.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 
 #include "platform/game.h"
 #include "platform/sdl/sdl_backend.h"
+#include "support/scenario.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr int kPictureSize = 128;
 constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 600;
 constexpr int kUnpacedFrameRate = 1000000;
+constexpr const char* kMatchScene = "GameLeague_1";
+constexpr int kMatchFramesBetweenDraws = 10;  // spreads the drawn frames over a minute of play
 
 Image stripes(std::uint32_t a, std::uint32_t b) {
     Image image(kPictureSize, kPictureSize);
@@ -72,16 +76,29 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[std::size_t(fraction * double(samples.size() - 1))];
 }
 
-void drawFrames(benchmark::State& state, bool slanted, bool tickingClock) {
+std::shared_ptr<spdlog::logger> silentLog() {
+    return std::make_shared<spdlog::logger>("bench", std::make_shared<spdlog::sinks::null_sink_st>());
+}
+
+// A window and its display; none (and the benchmark skipped) when no window opens.
+DesktopBackend openWindow(benchmark::State& state, spdlog::logger& log) {
     // Measures the drawing, not the wait for the display's refresh.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    auto log = std::make_shared<spdlog::logger>("bench", std::make_shared<spdlog::sinks::null_sink_st>());
     std::string error;
-    DesktopBackend backend = createDesktopBackend(*log, nullptr, error);
-    if (!backend.display) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    DesktopBackend backend = createDesktopBackend(log, nullptr, error);
+    if (!backend.display) state.SkipWithError(error.c_str());
+    return backend;
+}
+
+void reportFrameTimes(benchmark::State& state, const std::vector<double>& milliseconds) {
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+}
+
+void drawFrames(benchmark::State& state, bool slanted, bool tickingClock) {
+    auto log = silentLog();
+    DesktopBackend backend = openWindow(state, *log);
+    if (!backend.display) return;
     GameServices services;
     services.display = std::move(backend.display);
     services.audio = std::move(backend.audio);
@@ -108,8 +125,31 @@ void drawFrames(benchmark::State& state, bool slanted, bool tickingClock) {
         state.SetIterationTime(took.count());
         milliseconds.push_back(took.count() * 1000);
     }
-    state.counters["median_ms"] = percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    reportFrameTimes(state, milliseconds);
+}
+
+// The match plays headless, frame by frame; every tenth frame is drawn in the window and timed.
+void BM_DrawMatch(benchmark::State& state) {
+    auto log = silentLog();
+    DesktopBackend backend = openWindow(state, *log);
+    if (!backend.display) return;
+    ScenarioOptions options;
+    options.autoplay = true;
+    Scenario match(options);
+    match.start(kMatchScene);
+    backend.display->setTargetFrameRate(kUnpacedFrameRate);
+    for (int i = 0; i < kWarmUpFrames; ++i) backend.display->draw(match.scene(), match.game().pictures());
+
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        match.frames(kMatchFramesBetweenDraws);
+        auto start = std::chrono::steady_clock::now();
+        backend.display->draw(match.scene(), match.game().pictures());
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000);
+    }
+    reportFrameTimes(state, milliseconds);
 }
 
 void BM_DrawTopDown(benchmark::State& state) { drawFrames(state, false, false); }
@@ -120,6 +160,7 @@ void BM_DrawTopDownTickingLabel(benchmark::State& state) { drawFrames(state, fal
 BENCHMARK(BM_DrawTopDown)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSlanted)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawTopDownTickingLabel)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMatch)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
