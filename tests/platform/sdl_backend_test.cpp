@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "platform/game.h"
@@ -68,7 +70,7 @@ protected:
     static constexpr float kUnit = 720 / (2 * 10 * 0.57735027f);
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", videoDriver(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         auto log = std::make_shared<spdlog::logger>("test", std::make_shared<spdlog::sinks::null_sink_mt>());
         std::string error;
@@ -103,6 +105,8 @@ protected:
         object.addRenderer(std::move(renderer));
         return object;
     }
+
+    virtual const char* videoDriver() const { return "dummy"; }
 
     std::unique_ptr<InputSource> scripted_;
     std::unique_ptr<Game> game_;
@@ -191,6 +195,46 @@ TEST_F(DesktopBackendTest, LabelsAreAlignedOnTheirObjects) {
     EXPECT_NEAR(rightLast, 640, 6);
     EXPECT_NEAR(leftLast - leftFirst, centreLast - centreFirst, 3);
     EXPECT_NEAR(rightLast - rightFirst, centreLast - centreFirst, 3);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksChecked = true;
+#elif defined(__has_feature)
+constexpr bool kLeaksChecked = __has_feature(address_sanitizer);
+#else
+constexpr bool kLeaksChecked = false;
+#endif
+
+// SDL's off-screen driver draws through OpenGL (EGL and Mesa) with no display: the renderer the
+// game has in a window, where the software renderer above may take other paths.
+class OffscreenGlBackendTest : public DesktopBackendTest {
+protected:
+    void SetUp() override {
+        // Mesa's driver is unloaded at exit, and the leak checker then reports what it held.
+        if (kLeaksChecked) GTEST_SKIP() << "OpenGL is left to the plain build, whose exit is not leak-checked";
+        DesktopBackendTest::SetUp();
+    }
+    const char* videoDriver() const override { return "offscreen"; }
+    std::string fileBytes(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+// The first frame paints plain pieces through the atlas's white spot, later ones as plain
+// triangles: the same pixels, opaque or half clear.
+TEST_F(OffscreenGlBackendTest, PlainPiecesLookTheSameOnTheFirstFrameAsLater) {
+    show([](Scene& scene) {
+        piece(scene, "opaque", {Renderer::Shape::Quad, "", Color::rgb(200, 100, 50), true, 0}, {-0.3f, 0.2f, 0}, 3.3f);
+        piece(scene, "glass", {Renderer::Shape::Quad, "", {0.2f, 0.9f, 0.6f, 0.4f}, true, 0}, {0.9f, -0.7f, -1}, 2.1f);
+    });
+    if (!SDL_GL_GetCurrentContext()) GTEST_SKIP() << "no OpenGL renderer on SDL's off-screen driver here";
+    ASSERT_TRUE(game_->display()->saveScreenshot(shotPath_));
+    const std::string first = fileBytes(shotPath_);
+    game_->frame(1.0 / 60);
+    ASSERT_TRUE(game_->display()->saveScreenshot(shotPath_));
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == fileBytes(shotPath_)) << "the first frame's pixels differ from the second's";
 }
 
 TEST_F(DesktopBackendTest, ScreenshotToAnUnwritablePlaceFails) {

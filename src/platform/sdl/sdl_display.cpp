@@ -94,6 +94,7 @@ void SdlDisplay::draw(const Scene& scene, const PictureLibrary& pictures) {
     paint();
     if (overlay_) overlay_(window_->renderer());
     SDL_RenderPresent(window_->renderer());
+    presentedAFrame_ = true;
     pacer_.wait();
 }
 
@@ -124,13 +125,19 @@ void SdlDisplay::addShape(const Camera& camera, const GameObject& object, const 
         region = disc ? pictures_.disc(pictures, renderer.picture) : pictures_.quad(pictures, renderer.picture);
     if (!region && disc)
         region = &pictures_.plainDisc(projectedLength(camera, object.position(), worldWidth(object)) * pixelScale_);
-    // A quad without a picture is drawn in its colour alone: a software renderer fills plain
-    // triangles several times faster than it samples a texture.
-    static const TextureRegion plain{nullptr, {0, 0, 0, 0}};
-    if (!region) region = &plain;
+    if (!region) region = &plainRegion();
     int firstIndex = int(mesh_.indices.size());
     Mat4 world = renderer.shape == Renderer::Shape::Sphere ? facingCamera(camera, object) : object.worldMatrix();
     if (appendPlane(camera, world, colour, region->uv, mesh_)) addToBatch(region->texture, firstIndex);
+}
+
+// A quad without a picture is drawn in its colour alone: a software renderer fills plain triangles
+// several times faster than it samples a texture. The first frame paints them through the atlas's
+// white spot instead, to the same pixels: a software renderer then builds one pipeline before the
+// window shows anything rather than two, each several milliseconds. The second frame builds the other.
+const TextureRegion& SdlDisplay::plainRegion() const {
+    static const TextureRegion plain{nullptr, {0, 0, 0, 0}};
+    return presentedAFrame_ ? plain : atlas_.white();
 }
 
 void SdlDisplay::addLabel(const Camera& camera, const GameObject& object) {

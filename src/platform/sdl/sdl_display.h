@@ -59,6 +59,7 @@ private:
     void buildFrame(const Scene& scene, const PictureLibrary& pictures);
     void addShape(const Camera& camera, const GameObject& object, const PictureLibrary& pictures);
     void addLabel(const Camera& camera, const GameObject& object);
+    const TextureRegion& plainRegion() const;
     void addToBatch(SDL_Texture* texture, int firstIndex);
     void paint();
 
@@ -72,6 +73,7 @@ private:
     Mesh mesh_;
     std::vector<Batch> batches_;
     float pixelScale_ = 1;
+    bool presentedAFrame_ = false;
     int displayRate_;  // the display's refresh rate, or a usual one when it does not say
     FramePacer pacer_;
     std::function<void(SDL_Renderer*)> overlay_;
