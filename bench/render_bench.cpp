@@ -90,7 +90,20 @@ DesktopBackend openWindow(benchmark::State& state, spdlog::logger& log) {
     return backend;
 }
 
-void reportFrameTimes(benchmark::State& state, const std::vector<double>& milliseconds) {
+// Draws `warmUp` frames untimed, then times one drawn frame an iteration, each after `between`
+// (untimed), and reports their median and 99th percentile.
+template <class Draw, class Between>
+void timeFrames(benchmark::State& state, Draw draw, Between between) {
+    for (int i = 0; i < kWarmUpFrames; ++i) draw();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        between();
+        auto start = std::chrono::steady_clock::now();
+        draw();
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        milliseconds.push_back(took.count() * 1000);
+    }
     state.counters["median_ms"] = percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
 }
@@ -115,17 +128,7 @@ void drawFrames(benchmark::State& state, bool slanted, bool tickingClock) {
         ++frame;
         display.draw(*game.scene(), game.pictures());
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) drawOne();
-
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        drawOne();
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
-    }
-    reportFrameTimes(state, milliseconds);
+    timeFrames(state, drawOne, [] {});
 }
 
 // The match plays headless, frame by frame; every tenth frame is drawn in the window and timed.
@@ -138,18 +141,31 @@ void BM_DrawMatch(benchmark::State& state) {
     Scenario match(options);
     match.start(kMatchScene);
     backend.display->setTargetFrameRate(kUnpacedFrameRate);
-    for (int i = 0; i < kWarmUpFrames; ++i) backend.display->draw(match.scene(), match.game().pictures());
+    timeFrames(
+        state, [&] { backend.display->draw(match.scene(), match.game().pictures()); },
+        [&] { match.frames(kMatchFramesBetweenDraws); });
+}
 
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        match.frames(kMatchFramesBetweenDraws);
-        auto start = std::chrono::steady_clock::now();
-        backend.display->draw(match.scene(), match.game().pictures());
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000);
+// The floor under a match frame: the same window and display drawing the match's pitch alone,
+// its largest picture, where the match has it. Every other piece of the scene is hidden.
+void BM_DrawMatchPitchAlone(benchmark::State& state) {
+    auto log = silentLog();
+    DesktopBackend backend = openWindow(state, *log);
+    if (!backend.display) return;
+    Scenario match(ScenarioOptions{});
+    match.start(kMatchScene);
+    backend.display->setTargetFrameRate(kUnpacedFrameRate);
+    const GameObject* pitch = match.scene().find("Pitch");
+    if (!pitch) {
+        state.SkipWithError("the match has no Pitch");
+        return;
     }
-    reportFrameTimes(state, milliseconds);
+    for (GameObject* object : match.scene().objects()) {
+        bool holdsThePitch = false;
+        for (const GameObject* p = pitch; p && !holdsThePitch; p = p->parent()) holdsThePitch = p == object;
+        if (!holdsThePitch) object->setActive(false);
+    }
+    timeFrames(state, [&] { backend.display->draw(match.scene(), match.game().pictures()); }, [] {});
 }
 
 void BM_DrawTopDown(benchmark::State& state) { drawFrames(state, false, false); }
@@ -161,6 +177,7 @@ BENCHMARK(BM_DrawTopDown)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(be
 BENCHMARK(BM_DrawSlanted)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawTopDownTickingLabel)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawMatch)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMatchPitchAlone)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
