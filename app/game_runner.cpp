@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/data_dir.h"
+#include "platform/deferred_audio.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_push.h"
@@ -411,6 +412,8 @@ int runGame(const Options& given) {
         // first frame) lies in the helper's heap; its pages go back to the system.
         if (!options.headless) malloc_trim(0);
         logStartTime(*log);
+        // The sound library loads and the sound server is reached only once the window shows something.
+        if (desktop) desktop->backend.deferredAudio->open();
         if (!options.headless) artWorkers.emplace(game.pictures(), game.sounds());
     };
     applySettings(game.settings(), options, *log, !replay);

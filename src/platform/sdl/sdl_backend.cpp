@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/deferred_audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
@@ -41,7 +42,9 @@ std::optional<DesktopStart> startDesktopBackend(spdlog::logger& log, std::unique
     auto input = std::make_unique<SdlInput>(std::move(scripted));
     start.backend.sdlInput = input.get();
     start.backend.input = std::move(input);
-    start.backend.audio = std::make_unique<SdlAudio>(log);
+    auto audio = std::make_unique<DeferredAudio>([&log] { return std::make_unique<SdlAudio>(log); });
+    start.backend.deferredAudio = audio.get();
+    start.backend.audio = std::move(audio);
     return start;
 }
 
@@ -63,6 +66,7 @@ DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSo
                                     const std::optional<WindowPlacement>& stored) {
     std::optional<DesktopStart> start = startDesktopBackend(log, std::move(scripted), error);
     if (!start || !openDesktopWindow(*start, log, error, stored)) return {};
+    start->backend.deferredAudio->open();
     return std::move(start->backend);
 }
 

@@ -14,6 +14,7 @@
 
 namespace tarvenia {
 
+class DeferredAudio;
 class FirstFramePreparation;
 class SdlDisplay;
 class SdlInput;
@@ -27,11 +28,13 @@ struct DesktopBackend {
     // The same display and input as the SDL types, for the window's own notes and keys.
     SdlDisplay* sdlDisplay = nullptr;
     SdlInput* sdlInput = nullptr;
+    // The sound, which opens its device (and loads the mixer) only when told: after the first frame.
+    DeferredAudio* deferredAudio = nullptr;
 };
 
 // The backend opens in two steps, so that a game can set up its first scene while its window opens.
 // The first: SDL's video, which must find a display, the sound and the window's input. Its display
-// stays empty until the second step.
+// stays empty until the second step, and its sound stands in until `deferredAudio` is opened.
 struct DesktopStart {
     std::shared_ptr<SdlVideo> video;
     DesktopBackend backend;
@@ -46,7 +49,7 @@ bool openDesktopWindow(DesktopStart& start, spdlog::logger& log, std::string& er
                        const std::optional<WindowPlacement>& stored = std::nullopt,
                        FirstFramePreparation* firstFrame = nullptr);
 
-// Both steps at once; on failure returns an empty display and a reason in `error`.
+// Both steps at once, and the sound opened; on failure returns an empty display and a reason in `error`.
 DesktopBackend createDesktopBackend(spdlog::logger& log, std::unique_ptr<InputSource> scripted, std::string& error,
                                     const std::optional<WindowPlacement>& stored = std::nullopt);
 
