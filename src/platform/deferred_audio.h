@@ -23,7 +23,6 @@ public:
 
     // Opens the device; later calls do nothing.
     void open();
-    bool isOpen() const { return device_ != nullptr; }
 
     ChannelId openChannel() override;
     void closeChannel(ChannelId channel) override;
