@@ -33,7 +33,8 @@ namespace {
 constexpr std::string_view kFirstFrameLine = "First frame after";
 constexpr const char* kEmptyWindowArgument = "--empty-window";
 constexpr int kHeadlessRuns = 20;
-constexpr int kWindowedRuns = 5;
+// The windowed start swings by a tenth from run to run on a shared machine: the median of many holds.
+constexpr int kWindowedRuns = 15;
 // The empty window opens what the game's window opens: the same size, flags and renderer, the
 // label font and the mixer at the game's rate.
 constexpr int kWindowWidth = 1280;
