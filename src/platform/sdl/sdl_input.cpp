@@ -51,9 +51,6 @@ std::optional<KeyCode> keyCodeFromSdl(SDL_Keycode key) {
     return std::nullopt;
 }
 
-SdlInput::SdlInput(std::shared_ptr<SdlWindow> window, std::unique_ptr<InputSource> scripted)
-    : window_(std::move(window)), scripted_(std::move(scripted)) {}
-
 void SdlInput::poll(InputState& state, double runSeconds, const Scene& scene) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -20,9 +20,8 @@ std::optional<KeyCode> keyCodeFromSdl(SDL_Keycode key);
 
 class SdlInput : public InputSource {
 public:
-    SdlInput(std::shared_ptr<SdlWindow> window, std::unique_ptr<InputSource> scripted);
-    // Before its window opens: the window's own keys (F11) wait for `attachWindow`.
-    explicit SdlInput(std::unique_ptr<InputSource> scripted) : SdlInput(nullptr, std::move(scripted)) {}
+    // Made before its window opens: the window's own keys (F11) wait for `attachWindow`.
+    explicit SdlInput(std::unique_ptr<InputSource> scripted) : scripted_(std::move(scripted)) {}
     void attachWindow(std::shared_ptr<SdlWindow> window) { window_ = std::move(window); }
     void poll(InputState& state, double runSeconds, const Scene& scene) override;
     // Keys of the window rather than the game (a bug report, a replay's controls): the handler

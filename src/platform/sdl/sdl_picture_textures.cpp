@@ -57,22 +57,20 @@ Image cutToDisc(Image image) {
     return image;
 }
 
-void PictureTextures::sync(const PictureLibrary& library) {
-    if (library.version() == libraryVersion_) return;
+void PictureTextures::sync(const PictureLibrary& library) { keepTo(library.version()); }
+
+void PictureTextures::keepTo(int libraryVersion) {
+    if (libraryVersion == libraryVersion_) return;
     quads_.clear();
     discs_.clear();
     readiedQuads_.clear();
     readiedDiscs_.clear();
-    libraryVersion_ = library.version();
+    libraryVersion_ = libraryVersion;
 }
 
 void PictureTextures::adopt(int libraryVersion, std::map<std::string, Image> quads,
                             std::map<std::string, Image> discs) {
-    if (libraryVersion != libraryVersion_) {
-        quads_.clear();
-        discs_.clear();
-        libraryVersion_ = libraryVersion;
-    }
+    keepTo(libraryVersion);
     readiedQuads_ = std::move(quads);
     readiedDiscs_ = std::move(discs);
 }

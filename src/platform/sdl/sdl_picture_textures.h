@@ -32,6 +32,8 @@ public:
     void adopt(int libraryVersion, std::map<std::string, Image> quads, std::map<std::string, Image> discs);
 
 private:
+    // Forgets every picture when they were made from another version of the library.
+    void keepTo(int libraryVersion);
     const TextureRegion* find(std::map<std::string, PlacedTexture>& placed, std::map<std::string, Image>& readied,
                               const PictureLibrary& library, const std::string& name, bool cutRound);
     PlacedTexture place(const Image& image);

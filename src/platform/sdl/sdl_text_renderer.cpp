@@ -17,10 +17,8 @@ namespace tarvenia {
 namespace {
 constexpr std::int64_t kIdleFramesBeforeFree = 120;
 
-using SurfacePtr = TextSurface;
-
 struct RunImage {
-    SurfacePtr surface;
+    TextSurface surface;
     int ascent;
 };
 
@@ -55,7 +53,7 @@ LineImage rasteriseLine(LabelFonts& fonts, const TextLine& line, int linePixels,
     for (const TextRun& run : line) {
         TTF_Font* font = fonts.select(run.style, linePixels);
         SDL_Color colour = run.style.rgb ? fromHex(*run.style.rgb) : base;
-        SurfacePtr surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), colour), &SDL_FreeSurface);
+        TextSurface surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), colour), &SDL_FreeSurface);
         if (!surface) continue;
         image.width += surface->w;
         image.ascent = std::max(image.ascent, TTF_FontAscent(font));
@@ -66,8 +64,8 @@ LineImage rasteriseLine(LabelFonts& fonts, const TextLine& line, int linePixels,
 }
 
 // The lines stacked in one surface, each aligned in the block and its runs on one baseline.
-SurfacePtr composeBlock(std::vector<LineImage>& lines, Text::Align align, int width, int height, SDL_Color base) {
-    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+TextSurface composeBlock(std::vector<LineImage>& lines, Text::Align align, int width, int height, SDL_Color base) {
+    TextSurface block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
                      &SDL_FreeSurface);
     if (!block) return block;
     // Transparent texels carry the label's colour so that filtering leaves no dark rim.
